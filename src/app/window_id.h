@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace app {
+
+enum class WindowId { Launcher, Trigger, Team };
+
+std::string_view name(WindowId id);  // "launcher", "trigger", "team"
+std::optional<WindowId> windowNamed(std::string_view name);
+
+}  // namespace app

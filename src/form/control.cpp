@@ -1,0 +1,21 @@
+#include "form/control.h"
+
+namespace form {
+
+bool takesFocus(Kind kind) {
+  switch (kind) {
+    case Kind::Button:
+    case Kind::TextBox:
+    case Kind::Combo:
+    case Kind::Option:
+    case Kind::Check:
+      return true;
+    case Kind::Label:
+    case Kind::Image:
+    case Kind::Shape:
+      return false;
+  }
+  return false;
+}
+
+}  // namespace form

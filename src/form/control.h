@@ -1,0 +1,36 @@
+#pragma once
+// A control of a window as the models see it: its kind and every property a user can observe.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace form {
+
+enum class Kind { Button, TextBox, Combo, Option, Check, Label, Image, Shape };
+
+// How a model declares a control once: name, kind, design text, design visibility.
+struct ControlSpec {
+  std::string_view name;
+  Kind kind;
+  std::string_view text = {};
+  bool visible = true;
+  bool readOnly = false;
+};
+
+struct Control {
+  std::string name;
+  Kind kind = Kind::Label;
+  std::string text;               // caption of a button, label, option or check box; text of a box
+  std::vector<std::string> rows;  // combo box rows
+  int selected = -1;              // combo box: selected row, -1 for none
+  int value = 0;                  // check box: 0 or 1; option button: 1 when chosen
+  bool visible = true;
+  bool readOnly = false;
+  std::string picture;  // image: the file its picture came from; empty for the built-in picture
+};
+
+// Whether a control of this kind takes the keyboard focus when the user acts on it.
+bool takesFocus(Kind kind);
+
+}  // namespace form

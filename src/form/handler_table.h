@@ -1,0 +1,36 @@
+#pragma once
+// Maps (control name, event) to a member function of a window model. Each model declares one
+// such table; the binding and the event-script driver reach every handler through it.
+
+#include <span>
+#include <string_view>
+
+#include "form/window_model.h"
+
+namespace form {
+
+template <class Model>
+struct HandlerRow {
+  std::string_view control;
+  Event event;
+  void (Model::*run)();
+};
+
+template <class Model>
+const HandlerRow<Model>* findHandler(std::span<const HandlerRow<Model>> table,
+                                     std::string_view control, Event event) {
+  for (const HandlerRow<Model>& row : table)
+    if (row.control == control && row.event == event) return &row;
+  return nullptr;
+}
+
+template <class Model>
+bool runHandler(Model& model, std::span<const HandlerRow<Model>> table, std::string_view control,
+                Event event) {
+  const HandlerRow<Model>* row = findHandler(table, control, event);
+  if (row == nullptr) return false;
+  (model.*(row->run))();
+  return true;
+}
+
+}  // namespace form

@@ -1,0 +1,47 @@
+#pragma once
+// The interface every window model offers to the binding, the program and the event-script
+// driver: its window, its Load, its handlers by (control, event), and read access to its
+// composition line and window variables for checks.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "form/picture_source.h"
+#include "form/window.h"
+
+namespace form {
+
+enum class Event { Click, MouseMove };
+
+class WindowModel {
+ public:
+  WindowModel(Window window, Environment env) : window_(std::move(window)), env_(env) {}
+  virtual ~WindowModel() = default;
+  WindowModel(const WindowModel&) = delete;
+  WindowModel& operator=(const WindowModel&) = delete;
+
+  Window& window() { return window_; }
+  const Window& window() const { return window_; }
+  const Environment& environment() const { return env_; }
+
+  // "launcher", "trigger" or "team": also the name of the window's layout table.
+  virtual std::string_view id() const = 0;
+  virtual void load() = 0;
+  virtual bool hasHandler(std::string_view control, Event event) const = 0;
+  // Runs the handler; returns false when the control has none for this event.
+  virtual bool handle(std::string_view control, Event event) = 0;
+
+  // The composition line (1-based), for checks; a window without one has no cells.
+  virtual int cellCount() const { return 0; }
+  virtual std::string cell(int /*index*/) const { return {}; }
+  // A window variable by name, all its elements in order; nothing for an unknown name.
+  virtual std::optional<std::vector<long>> variable(std::string_view /*name*/) const { return {}; }
+
+ private:
+  Window window_;
+  Environment env_;
+};
+
+}  // namespace form

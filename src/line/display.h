@@ -1,0 +1,28 @@
+#pragma once
+// The display steps that end every handler: assemble the line from the cells, show it in the
+// line box Text2 and give the line box the keyboard focus.
+
+#include <string>
+
+#include "form/window.h"
+#include "line/cells.h"
+
+namespace line {
+
+inline constexpr const char* kLineBox = "Text2";
+inline constexpr const char* kUnusedCell = ",0";
+inline constexpr int kTeamMinimumCells = 13;
+
+// The trigger line: all of its cells, always.
+void showTriggerLine(form::Window& window, const Cells& cells, std::string& lineText);
+
+// The highest cell that is not ",0" (0 when every cell is).
+int lastUsedCell(const Cells& cells);
+
+// The team line: cells 1 to the last used cell, and at least to cell 13.
+void showTeamLine(form::Window& window, const Cells& cells, std::string& lineText, int& lastCell);
+// The same without the raise to 13, for the creation-mode options.
+void showTeamLineUnraised(form::Window& window, const Cells& cells, std::string& lineText,
+                          int& lastCell);
+
+}  // namespace line

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "form/window.h"
+#include "line/cells.h"
+#include "line/display.h"
+#include "line/integer_text.h"
+
+namespace {
+
+constexpr std::array<form::ControlSpec, 2> kControls = {{
+    {"Text1", form::Kind::TextBox, ""},
+    {"Text2", form::Kind::TextBox, "Text2"},
+}};
+
+struct TeamLineFixture : ::testing::Test {
+  form::Window window{"w", {100, 100}, kControls};
+  line::Cells cells{100};
+  std::string lineText;
+  int lastCell = 0;
+
+  TeamLineFixture() {
+    const std::array<const char*, 15> head = {"Name", "=",  "1",  ",4", ",0", ",0", ",5", ",6",
+                                              ",7",   ",1", ",A", ":A", ",0", ",0", ",0"};
+    for (int i = 1; i <= 100; ++i) cells[i] = i <= 15 ? head[static_cast<std::size_t>(i - 1)] : ",0";
+  }
+};
+
+TEST(IntegerText, WritesPlainDecimal) {
+  EXPECT_EQ(line::integerText(0), "0");
+  EXPECT_EQ(line::integerText(-1), "-1");
+  EXPECT_EQ(line::integerText(38), "38");
+  EXPECT_EQ(line::integerText(-32768), "-32768");
+}
+
+TEST(Cells, AreNumberedFromOneAndRefuseIndicesOutsideTheRecord) {
+  line::Cells cells(3);
+  cells[1] = "a";
+  cells[3] = "c";
+  EXPECT_EQ(cells.join(1, 3), "ac");
+  EXPECT_EQ(cells.join(2, 1), "");
+  EXPECT_THROW(cells[0], std::out_of_range);
+  EXPECT_THROW(cells[4], std::out_of_range);
+}
+
+TEST(TriggerLine, TakesAllTwentyCellsAndFocusesTheLineBox) {
+  form::Window window{"w", {100, 100}, kControls};
+  line::Cells cells(20);
+  const std::array<const char*, 20> defaults = {"Name", "=",   "0",   ",0",  ",0",  ",0", ",0",
+                                                ",-1",  ",-1", ",0",  ",-1", ",-1", ",0", ",-1",
+                                                ",-1",  ",-1", ",0",  ",-1", ",-1", ",-1"};
+  for (int i = 1; i <= 20; ++i) cells[i] = defaults[static_cast<std::size_t>(i - 1)];
+  std::string lineText = "old";
+  window.setFocus("Text1");
+  line::showTriggerLine(window, cells, lineText);
+  EXPECT_EQ(lineText, "Name=0,0,0,0,0,-1,-1,0,-1,-1,0,-1,-1,-1,0,-1,-1,-1");
+  EXPECT_EQ(window.text("Text2"), lineText);
+  EXPECT_EQ(window.focus(), "Text2");
+}
+
+TEST(TriggerLine, StartsWithTheEqualsSignWhileTheNameCellIsEmpty) {
+  form::Window window{"w", {100, 100}, kControls};
+  line::Cells cells(20);
+  cells[2] = "=";
+  cells[3] = "0";
+  std::string lineText;
+  line::showTriggerLine(window, cells, lineText);
+  EXPECT_EQ(lineText, "=0");
+}
+
+TEST_F(TeamLineFixture, DefaultsGiveThirteenCellsRaisedAndTwelveUnraised) {
+  line::showTeamLine(window, cells, lineText, lastCell);
+  EXPECT_EQ(window.text("Text2"), "Name=1,4,0,0,5,6,7,1,A:A,0");
+  EXPECT_EQ(lastCell, 13);
+  EXPECT_EQ(window.focus(), "Text2");
+  line::showTeamLineUnraised(window, cells, lineText, lastCell);
+  EXPECT_EQ(window.text("Text2"), "Name=1,4,0,0,5,6,7,1,A:A");
+  EXPECT_EQ(lastCell, 12);
+}
+
+TEST_F(TeamLineFixture, KeepsInteriorUnusedCellsAndDropsTrailingOnes) {
+  cells[40] = ",5";
+  line::showTeamLine(window, cells, lineText, lastCell);
+  EXPECT_EQ(lastCell, 40);
+  std::string expected = "Name=1,4,0,0,5,6,7,1,A:A";
+  for (int i = 13; i <= 39; ++i) expected += ",0";
+  expected += ",5";
+  EXPECT_EQ(lineText, expected);
+}
+
+TEST_F(TeamLineFixture, TakesInAllHundredCellsWhenTheLastIsUsed) {
+  cells[100] = ":9";
+  line::showTeamLine(window, cells, lineText, lastCell);
+  EXPECT_EQ(lastCell, 100);
+  EXPECT_EQ(lineText.size(), std::string("Name=1,4,0,0,5,6,7,1,A:A").size() + 87 * 2 + 2);
+  EXPECT_EQ(lineText.substr(lineText.size() - 4), ",0:9");
+}
+
+TEST_F(TeamLineFixture, AValueThatReadsLikeAnUnusedCellStillCountsWhenALaterCellIsUsed) {
+  cells[14] = ",0";  // a real mission number 0
+  cells[15] = ":2";
+  line::showTeamLine(window, cells, lineText, lastCell);
+  EXPECT_EQ(lineText, "Name=1,4,0,0,5,6,7,1,A:A,0,0:2");
+}
+
+TEST_F(TeamLineFixture, AnEmptyNameCellLeavesTheLineStartingWithEquals) {
+  cells[1] = "";
+  line::showTeamLine(window, cells, lineText, lastCell);
+  EXPECT_EQ(lineText, "=1,4,0,0,5,6,7,1,A:A,0");
+}
+
+TEST_F(TeamLineFixture, TheLineBoxIsNotReadBack) {
+  window.setText("Text2", "typed by the user");
+  line::showTeamLine(window, cells, lineText, lastCell);
+  EXPECT_EQ(window.text("Text2"), "Name=1,4,0,0,5,6,7,1,A:A,0");
+}
+
+}  // namespace
