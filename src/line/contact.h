@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string_view>
+
+namespace line {
+
+// Where authors send word of a fault; both editors name it in their caption.
+inline constexpr std::string_view kContactAddress = "bugs@example.org";
+
+}  // namespace line

@@ -1,0 +1,8 @@
+#include "ui/layout.h"
+
+namespace ui {
+
+// Filled in with the window's whole layout.
+const WindowLayout kTeamLayout{.id = "team"};
+
+}  // namespace ui
