@@ -27,7 +27,7 @@ enum class Font {
 };
 
 struct ControlLayout {
-  std::string_view name;
+  std::string_view name = {};
   int left = 0;  // twips, from the client area
   int top = 0;
   int width = 0;
@@ -45,11 +45,11 @@ struct ControlLayout {
 };
 
 struct WindowLayout {
-  std::string_view id;  // the model's id()
+  std::string_view id = {};  // the model's id()
   Rgb background = kBlack;
   Rgb foreground = kWhite;
-  std::span<const ControlLayout> controls;
-  std::span<const std::string_view> tabOrder;
+  std::span<const ControlLayout> controls = {};
+  std::span<const std::string_view> tabOrder = {};
 };
 
 // The layouts of the three windows; nullptr for an unknown id.
