@@ -1,8 +1,15 @@
 #pragma once
-// The trigger window model.
+// The trigger window model: the trigger record, PendingParam, the pictures and one member
+// function per handler, reached through the handler table (handlers.h).
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "form/window_model.h"
 #include "line/cells.h"
+#include "trigger/record.h"
 
 namespace trigger {
 
@@ -18,9 +25,53 @@ class TriggerWindow : public form::WindowModel {
   std::string cell(int index) const override { return cells_[index]; }
   std::optional<std::vector<long>> variable(std::string_view name) const override;
 
+  // Handlers of the record's head.
+  void newName();         // Click of Command1
+  void countryApplied();  // Click of Add1
+  void repeat();          // Click of Command11
+  void clearTrigger();    // Click of Command2
+
+  // Click of OptionN.
+  template <int Option>
+  void optionClick() {
+    chooseMode(Option);
+  }
+  // Click of the Insert button of entry slot Slot (1..4).
+  template <int Slot>
+  void insertClick() {
+    insert(Slot);
+  }
+  void add();  // Click of Command7
+  // Click of "1. Parameter", "2. Parameter", "3.Parameter".
+  template <int Parameter>
+  void parameterButtonClick() {
+    chooseTypedParameter(Parameter);
+  }
+
+  void rightStripMove();  // MouseMove of Text6
+  void leftStripMove();   // MouseMove of Text7
+
  private:
-  line::Cells cells_{20};
+  void showLine();
+  void writeDefaults(int firstCell);
+  void hideInsertRows();
+  void hideParameterPickers();
+  void resetTriggerLine();
+  bool insertRowsShown() const;
+  void chooseMode(int option);
+  void insert(int slot);
+  void chooseTypedParameter(int parameter);
+  void loadPictures();
+  void showSlot(std::string_view image, int slot);
+
+  line::Cells cells_{kCellCount};
   std::string lineText_;
+  // What the next "Add" completes: parameter number, picker kind, entry slot.
+  std::array<std::int16_t, 3> pendingParam_{};
+  // Picture slots 1..4 (element 0 is slot 1): the file each picture came from.
+  std::array<std::optional<std::string>, 4> pictures_{};
+  // The control mode whose handler ran last (1..7), 0 before any.
+  int chosenMode_ = 0;
 };
 
 }  // namespace trigger

@@ -1,0 +1,41 @@
+#pragma once
+// The team record: 100 cells, their defaults, and where the class block and the mission block
+// lie for given cursors. A cursor is -2 before its first entry and grows by 2 per entry.
+
+#include <optional>
+#include <string_view>
+
+#include "line/cells.h"
+
+namespace team {
+
+inline constexpr int kRecordCells = 100;
+inline constexpr int kNoEntry = -2;  // a cursor before its first entry
+
+// Cells 2 to 100 at their defaults; cell 1, the name, is left as it is.
+void writeDefaultCells(line::Cells& cells);
+
+// The class block ends where the mission block begins; only from the second class on does the
+// mission block lie further up.
+inline int classOffset(int classCursor) { return classCursor > 0 ? classCursor : 0; }
+inline int missionCountCell(int classCursor) { return 13 + classOffset(classCursor); }
+inline int missionCell(int classCursor, int missionCursor) {
+  return 16 + classOffset(classCursor) + missionCursor;
+}
+inline int argumentCell(int classCursor, int missionCursor) {
+  return missionCell(classCursor, missionCursor) + 1;
+}
+// The code cell of the next class; its count follows in the next cell.
+inline int nextClassCell(int classCursor) { return classCursor + 13; }
+
+// Whether the next class fits: its pair lies within the record, and moving the cells behind it
+// two places up pushes no used cell past the end. A pending mission's argument cell counts as
+// used even before Add writes it.
+bool classFits(const line::Cells& cells, int classCursor, std::optional<int> pendingArgumentCell);
+
+// Writes the next class pair. The first class takes the placeholder's place; each further one
+// first moves every cell from its place to the end two places up. Call only when it fits.
+void insertClass(line::Cells& cells, int classCursor, std::string_view code,
+                 std::string_view count);
+
+}  // namespace team

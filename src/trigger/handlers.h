@@ -1,0 +1,13 @@
+#pragma once
+// The trigger window's one table of handlers by (control, event).
+
+#include <span>
+
+#include "form/handler_table.h"
+#include "trigger/trigger_window.h"
+
+namespace trigger {
+
+std::span<const form::HandlerRow<TriggerWindow>> handlerTable();
+
+}  // namespace trigger

@@ -1,0 +1,30 @@
+#pragma once
+// Which parameter each event and action takes, and from which picker. Row n belongs to event or
+// action number n; a row with parameter 0 takes none. The picker shown is always the one the
+// recorded kind names (pickerFor), so the visible picker is the one "Add" reads.
+
+#include <array>
+#include <string_view>
+
+#include "trigger/lists.h"
+#include "trigger/pickers.h"
+
+namespace trigger {
+
+struct ParameterEntry {
+  int parameter = 0;  // 1..3, or 0 for none
+  int kind = kNoPicker;
+  // Written into the second parameter cell after the reset; empty for none.
+  std::string_view presetSecond = {};
+};
+
+// Both event slots alike.
+extern const std::array<ParameterEntry, kEventNames.size()> kEventParameters;
+// Both action slots alike.
+extern const std::array<ParameterEntry, kActionNames.size()> kActionParameters;
+
+// The entry for row `row` of an event (event == true) or action list; none for -1 or a row
+// past the end.
+ParameterEntry parameterEntry(bool event, int row);
+
+}  // namespace trigger

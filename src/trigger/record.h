@@ -1,0 +1,21 @@
+#pragma once
+// The trigger record: twenty cells, each with its own leading separator, and their defaults.
+
+#include <array>
+#include <string_view>
+
+namespace trigger {
+
+inline constexpr int kCellCount = 20;
+inline constexpr int kNameCell = 1;
+inline constexpr int kRepeatCell = 3;
+inline constexpr int kHouseCell = 4;
+inline constexpr int kEventControlCell = 5;
+inline constexpr int kActionControlCell = 6;
+
+// Element i holds cell i + 1.
+inline constexpr std::array<std::string_view, kCellCount> kDefaultCells = {
+    "Name", "=",   "0",  ",0",  ",0",  ",0",  ",0", ",-1", ",-1", ",0",
+    ",-1",  ",-1", ",0", ",-1", ",-1", ",-1", ",0", ",-1", ",-1", ",-1"};
+
+}  // namespace trigger

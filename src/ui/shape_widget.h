@@ -1,0 +1,21 @@
+#pragma once
+// A framed rectangle, optionally filled, that lies beneath the other controls.
+
+#include <QWidget>
+
+#include "ui/layout.h"
+
+namespace ui {
+
+class ShapeWidget : public QWidget {
+ public:
+  ShapeWidget(const ControlLayout& layout, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const ControlLayout& layout_;
+};
+
+}  // namespace ui

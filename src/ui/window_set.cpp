@@ -1,0 +1,58 @@
+#include "ui/window_set.h"
+
+#include <QApplication>
+#include <stdexcept>
+
+namespace ui {
+
+WindowSet::WindowSet(const PictureStore* pictures) : pictures_(pictures) {
+  focusConnection_ =
+      QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
+        if (now == nullptr) return;
+        for (auto& [model, widget] : widgets_)
+          if (widget->isAncestorOf(now)) widget->noteFocus(now);
+      });
+}
+
+WindowSet::~WindowSet() {
+  QObject::disconnect(focusConnection_);
+  for (auto& [model, widget] : widgets_) delete widget;
+}
+
+WindowWidget& WindowSet::open(form::WindowModel& model, std::function<void()> onUserClose) {
+  const WindowLayout* layout = layoutFor(model.id());
+  if (layout == nullptr) throw std::logic_error("no layout for window " + std::string(model.id()));
+  auto* widget = new WindowWidget(model, *layout, pictures_, std::move(onUserClose));
+  widgets_[&model] = widget;
+  widget->show();
+  widget->fitToFrame();
+  widget->updateControls();
+  widget->raise();
+  widget->activateWindow();
+  return *widget;
+}
+
+void WindowSet::raise(form::WindowModel& model) {
+  WindowWidget* widget = find(model);
+  if (widget == nullptr) return;
+  widget->showNormal();
+  widget->raise();
+  widget->activateWindow();
+}
+
+void WindowSet::close(form::WindowModel& model) {
+  auto it = widgets_.find(&model);
+  if (it == widgets_.end()) return;
+  WindowWidget* widget = it->second;
+  widgets_.erase(it);
+  widget->hide();
+  // The widget may be inside its own close event: let Qt delete it once that has returned.
+  widget->deleteLater();
+}
+
+WindowWidget* WindowSet::find(const form::WindowModel& model) const {
+  auto it = widgets_.find(&model);
+  return it == widgets_.end() ? nullptr : it->second;
+}
+
+}  // namespace ui

@@ -1,0 +1,345 @@
+#include "ui/window_widget.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <limits>
+
+#include "ui/shape_widget.h"
+#include "ui/twips.h"
+
+namespace ui {
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+QColor colour(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+
+QFont fontFor(Font font) {
+  QFont f = QWidget().font();
+  switch (font) {
+    case Font::Window:
+      return f;
+    case Font::SmallBold:
+      f.setFamily("Arial");
+      f.setPointSizeF(6.75);
+      f.setBold(true);
+      return f;
+    case Font::LargeBold:
+      f.setFamily("Arial");
+      f.setPointSizeF(12);
+      f.setBold(true);
+      return f;
+  }
+  return f;
+}
+
+constexpr int kUnlimited = std::numeric_limits<int>::max();
+
+}  // namespace
+
+WindowWidget::WindowWidget(form::WindowModel& model, const WindowLayout& layout,
+                           const PictureStore* pictures, std::function<void()> onUserClose)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      model_(model),
+      layout_(layout),
+      pictures_(pictures),
+      onUserClose_(std::move(onUserClose)) {
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  createGui();
+  connectEvents();
+  updateControls();
+}
+
+void WindowWidget::createGui() {
+  const form::Window& w = model_.window();
+  setObjectName(QString::fromUtf8(model_.id().data(), static_cast<int>(model_.id().size())));
+  setWindowTitle(qs(w.caption()));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, colour(layout_.background));
+  palette.setColor(QPalette::WindowText, colour(layout_.foreground));
+  setPalette(palette);
+  setAutoFillBackground(true);
+
+  options_ = new QButtonGroup(this);
+  options_->setExclusive(true);
+
+  int right = 0;
+  int bottom = 0;
+  for (const ControlLayout& row : layout_.controls) {
+    if (!w.has(row.name)) continue;
+    const form::Control& control = w.control(row.name);
+    QWidget* widget = createWidget(control, row);
+    widget->setObjectName(qs(control.name));
+    widget->setGeometry(toPixels(row.left), toPixels(row.top), toPixels(row.width),
+                        toPixels(row.height));
+    applyLook(widget, row);
+    widgets_.emplace(control.name, widget);
+    names_.emplace(widget, control.name);
+    right = std::max(right, toPixels(row.left + row.width));
+    bottom = std::max(bottom, toPixels(row.top + row.height));
+  }
+
+  // Only the controls of the tab order take the focus from the keyboard.
+  QWidget* previous = nullptr;
+  for (std::string_view name : layout_.tabOrder) {
+    QWidget* widget = widgetFor(name);
+    if (widget == nullptr) continue;
+    if (previous != nullptr) QWidget::setTabOrder(previous, widget);
+    previous = widget;
+  }
+
+  // The client area shows every control whole, however small the outer size is.
+  const form::Size outer = w.outerSize();
+  setFixedSize(std::max(toPixels(outer.width), right), std::max(toPixels(outer.height), bottom));
+  move(toPixels(w.left()), toPixels(w.top()));
+}
+
+void WindowWidget::fitToFrame() {
+  const int frameWidth = frameGeometry().width() - geometry().width();
+  const int frameHeight = frameGeometry().height() - geometry().height();
+  if (frameWidth <= 0 && frameHeight <= 0) return;
+  int right = 0;
+  int bottom = 0;
+  for (const ControlLayout& row : layout_.controls) {
+    right = std::max(right, toPixels(row.left + row.width));
+    bottom = std::max(bottom, toPixels(row.top + row.height));
+  }
+  const form::Size outer = model_.window().outerSize();
+  setFixedSize(std::max(toPixels(outer.width) - frameWidth, right),
+               std::max(toPixels(outer.height) - frameHeight, bottom));
+}
+
+QWidget* WindowWidget::createWidget(const form::Control& control, const ControlLayout& layout) {
+  switch (control.kind) {
+    case form::Kind::Button:
+      return new QPushButton(this);
+    case form::Kind::TextBox: {
+      auto* edit = new QLineEdit(this);
+      edit->setMaxLength(kUnlimited);
+      edit->setFrame(layout.border);
+      edit->setReadOnly(control.readOnly);
+      if (layout.alignRight) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      if (model_.hasHandler(control.name, form::Event::MouseMove)) {
+        edit->setMouseTracking(true);
+        edit->installEventFilter(this);
+      }
+      return edit;
+    }
+    case form::Kind::Combo: {
+      auto* combo = new QComboBox(this);
+      combo->setEditable(true);
+      combo->setCompleter(nullptr);
+      combo->setInsertPolicy(QComboBox::NoInsert);
+      combo->setMaxVisibleItems(20);
+      combo->lineEdit()->setMaxLength(kUnlimited);
+      names_.emplace(combo->lineEdit(), control.name);
+      return combo;
+    }
+    case form::Kind::Option: {
+      auto* option = new QRadioButton(this);
+      options_->addButton(option);
+      return option;
+    }
+    case form::Kind::Check:
+      return new QCheckBox(this);
+    case form::Kind::Label: {
+      auto* label = new QLabel(this);
+      label->setWordWrap(true);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      label->setFocusPolicy(Qt::NoFocus);
+      return label;
+    }
+    case form::Kind::Image: {
+      auto* image = new QLabel(this);
+      image->setScaledContents(true);
+      image->setFocusPolicy(Qt::NoFocus);
+      return image;
+    }
+    case form::Kind::Shape:
+      return new ShapeWidget(layout, this);
+  }
+  return new QWidget(this);
+}
+
+void WindowWidget::applyLook(QWidget* widget, const ControlLayout& layout) const {
+  widget->setFont(fontFor(layout.font));
+  QPalette palette = widget->palette();
+  if (layout.foreground) {
+    const QColor fg = colour(*layout.foreground);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      palette.setColor(role, fg);
+  }
+  if (layout.background) {
+    const QColor bg = colour(*layout.background);
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+      palette.setColor(role, bg);
+    widget->setAutoFillBackground(qobject_cast<QLabel*>(widget) != nullptr ||
+                                  qobject_cast<QAbstractButton*>(widget) != nullptr);
+  }
+  widget->setPalette(palette);
+}
+
+void WindowWidget::connectEvents() {
+  for (auto& [name, widget] : widgets_) {
+    const std::string control = name;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      connect(button, &QAbstractButton::clicked, this,
+              [this, control] { userAction(control, form::Event::Click); });
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+      connect(combo, &QComboBox::editTextChanged, this, [this, control](const QString& text) {
+        if (updating_) return;
+        model_.window().setText(control, text.toStdString());
+        model_.window().setFocus(control);
+      });
+      connect(combo, &QComboBox::activated, this, [this, control](int row) {
+        if (updating_) return;
+        model_.window().selectRow(control, row);
+        model_.window().setFocus(control);
+      });
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+      connect(edit, &QLineEdit::textEdited, this, [this, control](const QString& text) {
+        if (updating_) return;
+        model_.window().setText(control, text.toStdString());
+        model_.window().setFocus(control);
+      });
+    }
+  }
+}
+
+void WindowWidget::userAction(const std::string& control, form::Event event) {
+  form::Window& w = model_.window();
+  const form::Control& c = w.control(control);
+  if (event == form::Event::Click) {
+    if (form::takesFocus(c.kind)) w.setFocus(control);
+    if (c.kind == form::Kind::Option) {
+      for (const form::Control& other : w.controls())
+        if (other.kind == form::Kind::Option) w.setValue(other.name, 0);
+      w.setValue(control, 1);
+    } else if (c.kind == form::Kind::Check) {
+      auto* box = qobject_cast<QAbstractButton*>(widgetFor(control));
+      w.setValue(control, box != nullptr && box->isChecked() ? 1 : 0);
+    }
+  }
+  model_.handle(control, event);
+  updateControls();
+  // After a handler has shown the line, its whole text is selected, ready for Ctrl+C.
+  if (event == form::Event::Click && w.focus() == "Text2")
+    if (auto* line = qobject_cast<QLineEdit*>(widgetFor("Text2"))) line->selectAll();
+}
+
+bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove) {
+    auto it = names_.find(watched);
+    if (it != names_.end()) userAction(it->second, form::Event::MouseMove);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void WindowWidget::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (closing_) return;
+  closing_ = true;
+  if (onUserClose_) onUserClose_();
+}
+
+QWidget* WindowWidget::widgetFor(std::string_view control) const {
+  auto it = widgets_.find(control);
+  return it == widgets_.end() ? nullptr : it->second;
+}
+
+std::string WindowWidget::focusedControl() const {
+  for (QObject* o = focusWidget(); o != nullptr && o != this; o = o->parent()) {
+    auto it = names_.find(o);
+    if (it != names_.end()) return it->second;
+  }
+  return {};
+}
+
+void WindowWidget::noteFocus(QWidget* now) {
+  if (updating_) return;
+  for (QObject* o = now; o != nullptr && o != this; o = o->parent()) {
+    auto it = names_.find(o);
+    if (it != names_.end()) {
+      model_.window().setFocus(it->second);
+      return;
+    }
+  }
+}
+
+void WindowWidget::applyControl(const form::Control& c, QWidget* widget) {
+  const QSignalBlocker blocker(widget);
+  if (widget->isHidden() == c.visible) widget->setVisible(c.visible);
+  const QString text = qs(c.text);
+  switch (c.kind) {
+    case form::Kind::Button:
+    case form::Kind::Option:
+    case form::Kind::Check: {
+      auto* button = static_cast<QAbstractButton*>(widget);
+      if (button->text() != text) button->setText(text);
+      if (c.kind != form::Kind::Button && button->isChecked() != (c.value != 0)) {
+        options_->setExclusive(false);
+        button->setChecked(c.value != 0);
+        options_->setExclusive(true);
+      }
+      break;
+    }
+    case form::Kind::TextBox: {
+      auto* edit = static_cast<QLineEdit*>(widget);
+      if (edit->text() != text) edit->setText(text);
+      break;
+    }
+    case form::Kind::Combo: {
+      auto* combo = static_cast<QComboBox*>(widget);
+      const QSignalBlocker editBlocker(combo->lineEdit());
+      std::vector<std::string>& shown = shownRows_[c.name];
+      if (shown != c.rows) {
+        combo->clear();
+        for (const std::string& row : c.rows) combo->addItem(qs(row));
+        shown = c.rows;
+      }
+      if (c.selected >= 0 && combo->currentIndex() != c.selected) combo->setCurrentIndex(c.selected);
+      if (combo->currentText() != text) combo->setEditText(text);
+      break;
+    }
+    case form::Kind::Label: {
+      auto* label = static_cast<QLabel*>(widget);
+      if (label->text() != text) label->setText(text);
+      break;
+    }
+    case form::Kind::Image: {
+      auto [it, fresh] = shownPictures_.try_emplace(c.name, c.picture);
+      if (fresh || it->second != c.picture) {
+        it->second = c.picture;
+        QImage image = c.picture.empty() || pictures_ == nullptr ? PictureStore::builtin(c.name)
+                                                                  : pictures_->picture(c.picture);
+        static_cast<QLabel*>(widget)->setPixmap(QPixmap::fromImage(image));
+      }
+      break;
+    }
+    case form::Kind::Shape:
+      break;
+  }
+}
+
+void WindowWidget::updateControls() {
+  updating_ = true;
+  const form::Window& w = model_.window();
+  if (windowTitle() != qs(w.caption())) setWindowTitle(qs(w.caption()));
+  for (const form::Control& c : w.controls())
+    if (QWidget* widget = widgetFor(c.name)) applyControl(c, widget);
+  if (QWidget* target = widgetFor(w.focus()); target != nullptr && !target->isHidden())
+    if (focusedControl() != w.focus()) target->setFocus(Qt::OtherFocusReason);
+  updating_ = false;
+}
+
+}  // namespace ui

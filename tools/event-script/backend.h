@@ -1,0 +1,38 @@
+#pragma once
+// What the runner asks of the program under test. The model backend answers from the plain
+// models; the qt backend acts on and reads the real widgets. The runner checks beforehand that
+// the step is one a user could do (the window is open, the control exists and is visible).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/program.h"
+#include "app/window_id.h"
+
+namespace script {
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  virtual void start(form::Environment env) = 0;
+  virtual app::Program& program() = 0;
+
+  virtual void click(app::WindowId window, std::string_view control) = 0;
+  virtual void move(app::WindowId window, std::string_view control) = 0;
+  virtual void type(app::WindowId window, std::string_view control, const std::string& text) = 0;
+  virtual void choose(app::WindowId window, std::string_view control, int row) = 0;
+  virtual void close(app::WindowId window) = 0;
+
+  virtual std::string text(app::WindowId window, std::string_view control) = 0;
+  virtual bool shown(app::WindowId window, std::string_view control) = 0;
+  virtual int selectedRow(app::WindowId window, std::string_view control) = 0;
+  virtual int rowCount(app::WindowId window, std::string_view control) = 0;
+  virtual std::string item(app::WindowId window, std::string_view control, int row) = 0;
+  virtual int value(app::WindowId window, std::string_view control) = 0;
+  virtual std::string focus(app::WindowId window) = 0;
+  virtual std::vector<app::WindowId> openWindows() = 0;
+};
+
+}  // namespace script

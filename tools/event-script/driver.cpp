@@ -1,0 +1,57 @@
+#include "driver.h"
+
+#include <QApplication>
+#include <iostream>
+#include <memory>
+
+#include "model_backend.h"
+#include "qt_backend.h"
+#include "runner.h"
+#include "ui/picture_store.h"
+
+namespace script {
+
+namespace {
+
+// The offscreen platform says at every window that it cannot raise it or pass size hints;
+// that noise would bury the script's own report.
+QtMessageHandler standardHandler = nullptr;
+
+void quietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith("This plugin does not support")) return;
+  if (standardHandler != nullptr) standardHandler(type, context, message);
+}
+
+}  // namespace
+
+int runDriver(int& argc, char** argv, const std::string& backend,
+              const std::vector<std::string>& files) {
+  std::unique_ptr<QApplication> application;
+  if (backend == "qt") {
+    standardHandler = qInstallMessageHandler(quietPlatformNotes);
+    application = std::make_unique<QApplication>(argc, argv);
+  }
+
+  // Both backends decode pictures with the program's own code.
+  std::shared_ptr<ui::PictureStore> store;
+  PictureSourceFactory pictures = [&store]() -> std::unique_ptr<form::PictureSource> {
+    auto fresh = std::make_unique<ui::PictureStore>();
+    store = std::shared_ptr<ui::PictureStore>(fresh.get(), [](ui::PictureStore*) {});
+    return fresh;
+  };
+  BackendFactory makeBackend = [&]() -> std::unique_ptr<Backend> {
+    if (backend == "qt") return std::make_unique<QtBackend>([&store] { return store.get(); });
+    return std::make_unique<ModelBackend>();
+  };
+
+  Tally total;
+  for (const std::string& file : files) {
+    Tally t = runFile(file, makeBackend, pictures, std::cout);
+    total.passed += t.passed;
+    total.failed += t.failed;
+  }
+  std::cout << total.passed << " passed, " << total.failed << " failed" << std::endl;
+  return total.failed == 0 ? 0 : 1;
+}
+
+}  // namespace script

@@ -1,0 +1,60 @@
+#include "model_backend.h"
+
+#include "form/user_actions.h"
+
+namespace script {
+
+void ModelBackend::start(form::Environment env) {
+  program_ = std::make_unique<app::Program>(env);
+  program_->start();
+}
+
+void ModelBackend::click(app::WindowId window, std::string_view control) {
+  form::click(model(window), control);
+}
+
+void ModelBackend::move(app::WindowId window, std::string_view control) {
+  form::move(model(window), control);
+}
+
+void ModelBackend::type(app::WindowId window, std::string_view control, const std::string& text) {
+  form::type(model(window), control, text);
+}
+
+void ModelBackend::choose(app::WindowId window, std::string_view control, int row) {
+  form::choose(model(window), control, row);
+}
+
+void ModelBackend::close(app::WindowId window) { program_->close(window); }
+
+std::string ModelBackend::text(app::WindowId window, std::string_view control) {
+  return model(window).window().text(control);
+}
+
+bool ModelBackend::shown(app::WindowId window, std::string_view control) {
+  return model(window).window().isVisible(control);
+}
+
+int ModelBackend::selectedRow(app::WindowId window, std::string_view control) {
+  return model(window).window().selectedRow(control);
+}
+
+int ModelBackend::rowCount(app::WindowId window, std::string_view control) {
+  return static_cast<int>(model(window).window().control(control).rows.size());
+}
+
+std::string ModelBackend::item(app::WindowId window, std::string_view control, int row) {
+  const auto& rows = model(window).window().control(control).rows;
+  if (row < 0 || row >= static_cast<int>(rows.size())) return {};
+  return rows[static_cast<std::size_t>(row)];
+}
+
+int ModelBackend::value(app::WindowId window, std::string_view control) {
+  return model(window).window().value(control);
+}
+
+std::string ModelBackend::focus(app::WindowId window) { return model(window).window().focus(); }
+
+std::vector<app::WindowId> ModelBackend::openWindows() { return program_->openWindows(); }
+
+}  // namespace script

@@ -1,0 +1,35 @@
+#pragma once
+// Drives the plain window models, with the toolkit behaviour of the form around each handler.
+
+#include <memory>
+
+#include "backend.h"
+
+namespace script {
+
+class ModelBackend : public Backend {
+ public:
+  void start(form::Environment env) override;
+  app::Program& program() override { return *program_; }
+
+  void click(app::WindowId window, std::string_view control) override;
+  void move(app::WindowId window, std::string_view control) override;
+  void type(app::WindowId window, std::string_view control, const std::string& text) override;
+  void choose(app::WindowId window, std::string_view control, int row) override;
+  void close(app::WindowId window) override;
+
+  std::string text(app::WindowId window, std::string_view control) override;
+  bool shown(app::WindowId window, std::string_view control) override;
+  int selectedRow(app::WindowId window, std::string_view control) override;
+  int rowCount(app::WindowId window, std::string_view control) override;
+  std::string item(app::WindowId window, std::string_view control, int row) override;
+  int value(app::WindowId window, std::string_view control) override;
+  std::string focus(app::WindowId window) override;
+  std::vector<app::WindowId> openWindows() override;
+
+ private:
+  form::WindowModel& model(app::WindowId window) { return *program_->model(window); }
+  std::unique_ptr<app::Program> program_;
+};
+
+}  // namespace script

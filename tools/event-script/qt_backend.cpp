@@ -1,0 +1,182 @@
+#include "qt_backend.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <stdexcept>
+
+namespace script {
+
+namespace {
+
+std::string str(const QString& text) { return text.toStdString(); }
+
+// Plain printable ASCII goes in as key presses; anything else (and long texts, which would
+// take a key event a character) arrives as input-method text, as a paste or an IME gives it.
+bool typeable(const std::string& text) {
+  if (text.size() > 256) return false;
+  for (unsigned char c : text)
+    if (c < 0x20 || c > 0x7e) return false;
+  return true;
+}
+
+void enterText(QLineEdit* edit, const std::string& text) {
+  edit->selectAll();
+  if (text.empty()) {
+    QTest::keyClick(edit, Qt::Key_Delete);
+  } else if (typeable(text)) {
+    QTest::keyClicks(edit, QString::fromStdString(text));
+  } else {
+    QInputMethodEvent event;
+    event.setCommitString(QString::fromStdString(text));
+    QApplication::sendEvent(edit, &event);
+  }
+}
+
+}  // namespace
+
+QtBackend::QtBackend(std::function<const ui::PictureStore*()> pictures)
+    : pictures_(std::move(pictures)) {}
+
+QtBackend::~QtBackend() {
+  program_.reset();
+  windows_.reset();
+  settle();
+}
+
+void QtBackend::start(form::Environment env) {
+  windows_ = std::make_unique<ui::WindowSet>(pictures_());
+  program_ = std::make_unique<app::Program>(env, this);
+  program_->start();
+  settle();
+}
+
+void QtBackend::settle() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void QtBackend::windowOpened(app::WindowId id, form::WindowModel& model) {
+  windows_->open(model, [this, id] { program_->close(id); });
+}
+
+void QtBackend::windowRaised(app::WindowId, form::WindowModel& model) { windows_->raise(model); }
+
+void QtBackend::windowClosed(app::WindowId, form::WindowModel& model) { windows_->close(model); }
+
+ui::WindowWidget& QtBackend::windowWidget(app::WindowId window) {
+  form::WindowModel* model = program_->model(window);
+  ui::WindowWidget* w = model ? windows_->find(*model) : nullptr;
+  if (w == nullptr) throw std::logic_error("the window has no widget");
+  return *w;
+}
+
+QWidget& QtBackend::widget(app::WindowId window, std::string_view control) {
+  QWidget* w = windowWidget(window).widgetFor(control);
+  if (w == nullptr) throw std::logic_error("no widget for " + std::string(control));
+  return *w;
+}
+
+void QtBackend::click(app::WindowId window, std::string_view control) {
+  QWidget& w = widget(window, control);
+  // Option buttons and check boxes answer a click on their indicator or caption.
+  const QPoint at = qobject_cast<QPushButton*>(&w) != nullptr ? w.rect().center()
+                                                              : QPoint(5, w.height() / 2);
+  QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, at);
+  settle();
+}
+
+void QtBackend::move(app::WindowId window, std::string_view control) {
+  QWidget& w = widget(window, control);
+  const QPointF local = QPointF(w.rect().center());
+  QMouseEvent event(QEvent::MouseMove, local, w.mapToGlobal(local), Qt::NoButton, Qt::NoButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(&w, &event);
+  settle();
+}
+
+void QtBackend::type(app::WindowId window, std::string_view control, const std::string& text) {
+  QWidget& w = widget(window, control);
+  QLineEdit* edit = qobject_cast<QLineEdit*>(&w);
+  if (auto* combo = qobject_cast<QComboBox*>(&w)) edit = combo->lineEdit();
+  if (edit == nullptr) throw std::logic_error("no text to type into");
+  QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+  enterText(edit, text);
+  settle();
+}
+
+void QtBackend::choose(app::WindowId window, std::string_view control, int row) {
+  auto* combo = qobject_cast<QComboBox*>(&widget(window, control));
+  if (combo == nullptr) throw std::logic_error("not a combo box");
+  combo->setFocus(Qt::MouseFocusReason);
+  combo->showPopup();
+  settle();
+  QAbstractItemView* view = combo->view();
+  view->setCurrentIndex(combo->model()->index(row, 0));
+  QTest::keyClick(view, Qt::Key_Return);
+  settle();
+}
+
+void QtBackend::close(app::WindowId window) {
+  windowWidget(window).close();
+  settle();
+}
+
+std::string QtBackend::text(app::WindowId window, std::string_view control) {
+  QWidget& w = widget(window, control);
+  if (auto* edit = qobject_cast<QLineEdit*>(&w)) return str(edit->text());
+  if (auto* combo = qobject_cast<QComboBox*>(&w)) return str(combo->currentText());
+  if (auto* button = qobject_cast<QAbstractButton*>(&w)) return str(button->text());
+  if (auto* label = qobject_cast<QLabel*>(&w)) return str(label->text());
+  return {};
+}
+
+bool QtBackend::shown(app::WindowId window, std::string_view control) {
+  QWidget& w = widget(window, control);
+  return w.isVisibleTo(w.window());
+}
+
+int QtBackend::selectedRow(app::WindowId window, std::string_view control) {
+  auto* combo = qobject_cast<QComboBox*>(&widget(window, control));
+  if (combo == nullptr) return -1;
+  // An edit text that is no row means no row is selected, whatever currentIndex() says.
+  const QString text = combo->currentText();
+  const int current = combo->currentIndex();
+  if (current >= 0 && combo->itemText(current) == text) return current;
+  return combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+int QtBackend::rowCount(app::WindowId window, std::string_view control) {
+  auto* combo = qobject_cast<QComboBox*>(&widget(window, control));
+  return combo == nullptr ? 0 : combo->count();
+}
+
+std::string QtBackend::item(app::WindowId window, std::string_view control, int row) {
+  auto* combo = qobject_cast<QComboBox*>(&widget(window, control));
+  return combo == nullptr ? std::string() : str(combo->itemText(row));
+}
+
+int QtBackend::value(app::WindowId window, std::string_view control) {
+  auto* button = qobject_cast<QAbstractButton*>(&widget(window, control));
+  return button != nullptr && button->isChecked() ? 1 : 0;
+}
+
+std::string QtBackend::focus(app::WindowId window) { return windowWidget(window).focusedControl(); }
+
+std::vector<app::WindowId> QtBackend::openWindows() {
+  std::vector<app::WindowId> open;
+  for (app::WindowId id : program_->openWindows()) {
+    ui::WindowWidget* w = windows_->find(*program_->model(id));
+    if (w != nullptr && w->isVisible()) open.push_back(id);
+  }
+  return open;
+}
+
+}  // namespace script

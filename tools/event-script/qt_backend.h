@@ -1,0 +1,52 @@
+#pragma once
+// Drives the real widgets with simulated user input (QTest) and reads the widgets back.
+
+#include <functional>
+#include <memory>
+
+#include "app/window_host.h"
+#include "backend.h"
+#include "ui/picture_store.h"
+#include "ui/window_set.h"
+
+namespace script {
+
+class QtBackend : public Backend, public app::WindowHost {
+ public:
+  // The picture store of the running file, created by the runner before start().
+  explicit QtBackend(std::function<const ui::PictureStore*()> pictures);
+  ~QtBackend() override;
+
+  void start(form::Environment env) override;
+  app::Program& program() override { return *program_; }
+
+  void click(app::WindowId window, std::string_view control) override;
+  void move(app::WindowId window, std::string_view control) override;
+  void type(app::WindowId window, std::string_view control, const std::string& text) override;
+  void choose(app::WindowId window, std::string_view control, int row) override;
+  void close(app::WindowId window) override;
+
+  std::string text(app::WindowId window, std::string_view control) override;
+  bool shown(app::WindowId window, std::string_view control) override;
+  int selectedRow(app::WindowId window, std::string_view control) override;
+  int rowCount(app::WindowId window, std::string_view control) override;
+  std::string item(app::WindowId window, std::string_view control, int row) override;
+  int value(app::WindowId window, std::string_view control) override;
+  std::string focus(app::WindowId window) override;
+  std::vector<app::WindowId> openWindows() override;
+
+ private:
+  void windowOpened(app::WindowId id, form::WindowModel& model) override;
+  void windowRaised(app::WindowId id, form::WindowModel& model) override;
+  void windowClosed(app::WindowId id, form::WindowModel& model) override;
+
+  ui::WindowWidget& windowWidget(app::WindowId window);
+  QWidget& widget(app::WindowId window, std::string_view control);
+  static void settle();
+
+  std::function<const ui::PictureStore*()> pictures_;
+  std::unique_ptr<ui::WindowSet> windows_;
+  std::unique_ptr<app::Program> program_;
+};
+
+}  // namespace script

@@ -1,0 +1,26 @@
+#pragma once
+// Runs event-script files against a backend and tallies the checks.
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+
+#include "backend.h"
+
+namespace script {
+
+struct Tally {
+  int passed = 0;
+  int failed = 0;  // failed checks and errors
+};
+
+using BackendFactory = std::function<std::unique_ptr<Backend>()>;
+// Decodes pictures for the models; may be null.
+using PictureSourceFactory = std::function<std::unique_ptr<form::PictureSource>()>;
+
+// Runs one file in a fresh program; reports to `out`.
+Tally runFile(const std::filesystem::path& file, const BackendFactory& makeBackend,
+              const PictureSourceFactory& makePictures, std::ostream& out);
+
+}  // namespace script
