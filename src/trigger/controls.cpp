@@ -10,7 +10,7 @@ using form::Kind;
 
 constexpr bool kHidden = false;
 
-constexpr std::array<form::ControlSpec, 70> kControls = {{
+constexpr auto kControls = std::to_array<form::ControlSpec>({
     // Banner pictures and the hover strips under them.
     {"Image3", Kind::Image},
     {"Image1", Kind::Image},
@@ -88,7 +88,7 @@ constexpr std::array<form::ControlSpec, 70> kControls = {{
     {"Shape6", Kind::Shape},
     {"Shape9", Kind::Shape},
     {"Shape7", Kind::Shape},
-}};
+});
 
 }  // namespace
 

@@ -9,7 +9,7 @@ namespace {
 using form::Event;
 using W = TriggerWindow;
 
-constexpr std::array<form::HandlerRow<W>, 21> kHandlers = {{
+constexpr auto kHandlers = std::to_array<form::HandlerRow<W>>({
     {"Command1", Event::Click, &W::newName},
     {"Add1", Event::Click, &W::countryApplied},
     {"Command11", Event::Click, &W::repeat},
@@ -31,7 +31,7 @@ constexpr std::array<form::HandlerRow<W>, 21> kHandlers = {{
     {"Command10", Event::Click, &W::parameterButtonClick<3>},
     {"Text6", Event::MouseMove, &W::rightStripMove},
     {"Text7", Event::MouseMove, &W::leftStripMove},
-}};
+});
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 
 namespace trigger {
 
-inline constexpr std::array<std::string_view, 33> kEventNames = {
+inline constexpr auto kEventNames = std::to_array<std::string_view>({
     "No Event",
     "Entered By",
     "Spied By",
@@ -42,9 +42,9 @@ inline constexpr std::array<std::string_view, 33> kEventNames = {
     "Low Power",
     "All Bridges Destroyed",
     "Buildings Exists",
-};
+});
 
-inline constexpr std::array<std::string_view, 37> kActionNames = {
+inline constexpr auto kActionNames = std::to_array<std::string_view>({
     "No action",
     "Winner is",
     "Loser is",
@@ -82,11 +82,11 @@ inline constexpr std::array<std::string_view, 37> kActionNames = {
     "Add repeating special weapon",
     "Preferred target",
     "Launch nukes",
-};
+});
 
 // In the game's own numbering: the Soviet barracks is building 21 and the Allied one 22, and six
 // walls come before the two mines.
-inline constexpr std::array<std::string_view, 45> kBuildingNames = {
+inline constexpr auto kBuildingNames = std::to_array<std::string_view>({
     "Allied Technology Centre",
     "Iron Curtain",
     "Weapons Factory",
@@ -132,6 +132,10 @@ inline constexpr std::array<std::string_view, 45> kBuildingNames = {
     "Wire Fence",
     "Anti-vehicle mine",
     "Anti-personnel mine",
-};
+});
+
+static_assert(kEventNames.size() == 33);
+static_assert(kActionNames.size() == 37);
+static_assert(kBuildingNames.size() == 45);
 
 }  // namespace trigger
