@@ -40,9 +40,9 @@ inline constexpr std::array<Mission, 17> kMissions = {{
 }};
 
 inline constexpr std::array<std::string_view, 12> kTargets = {
-    "Nothing",           "Anything",     "Any Buildings",        "Harvesters",
-    "Any infantery",     "Any Vehicles", "Any Ships",            "Factory buildings",
-    "Defensive structures", "Base Threats", "Power plants",      "Fakes",
+    "Nothing",      "Anything",  "Any Buildings",     "Harvesters",           "Any infantery",
+    "Any Vehicles", "Any Ships", "Factory buildings", "Defensive structures", "Base Threats",
+    "Power plants", "Fakes",
 };
 
 }  // namespace team

@@ -26,10 +26,18 @@ void TeamWindow::chooseCreationMode(int value) {
   showLineUnraised();
 }
 
-void TeamWindow::basicCreationClick() { chooseCreationMode(0); }
-void TeamWindow::createInstantClick() { chooseCreationMode(8); }
-void TeamWindow::reinforceClick() { chooseCreationMode(16); }
-void TeamWindow::reinforceInstantClick() { chooseCreationMode(24); }
+void TeamWindow::basicCreationClick() {
+  chooseCreationMode(0);
+}
+void TeamWindow::createInstantClick() {
+  chooseCreationMode(8);
+}
+void TeamWindow::reinforceClick() {
+  chooseCreationMode(16);
+}
+void TeamWindow::reinforceInstantClick() {
+  chooseCreationMode(24);
+}
 
 void TeamWindow::flagsAddClick() {
   // The boxes are hidden until an option is chosen, and again once its flags are added.

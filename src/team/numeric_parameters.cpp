@@ -59,15 +59,33 @@ void TeamWindow::armNumericEntries(std::string_view box) {
       entryState(entry.element) = kArmed;
 }
 
-void TeamWindow::thirdParameterClick() { numericClick(entryOf("Command8")); }
-void TeamWindow::fourthParameterClick() { numericClick(entryOf("Command9")); }
-void TeamWindow::maxOnFieldClick() { numericClick(entryOf("Command11")); }
-void TeamWindow::waypointClick() { numericClick(entryOf("Command12")); }
-void TeamWindow::triggerNumberClick() { numericClick(entryOf("Command13")); }
+void TeamWindow::thirdParameterClick() {
+  numericClick(entryOf("Command8"));
+}
+void TeamWindow::fourthParameterClick() {
+  numericClick(entryOf("Command9"));
+}
+void TeamWindow::maxOnFieldClick() {
+  numericClick(entryOf("Command11"));
+}
+void TeamWindow::waypointClick() {
+  numericClick(entryOf("Command12"));
+}
+void TeamWindow::triggerNumberClick() {
+  numericClick(entryOf("Command13"));
+}
 
-void TeamWindow::parameterBoxMove() { armNumericEntries("Text3"); }
-void TeamWindow::maxOnFieldBoxMove() { armNumericEntries("Text10"); }
-void TeamWindow::waypointBoxMove() { armNumericEntries("Text11"); }
-void TeamWindow::triggerNumberBoxMove() { armNumericEntries("Text12"); }
+void TeamWindow::parameterBoxMove() {
+  armNumericEntries("Text3");
+}
+void TeamWindow::maxOnFieldBoxMove() {
+  armNumericEntries("Text10");
+}
+void TeamWindow::waypointBoxMove() {
+  armNumericEntries("Text11");
+}
+void TeamWindow::triggerNumberBoxMove() {
+  armNumericEntries("Text12");
+}
 
 }  // namespace team

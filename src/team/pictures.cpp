@@ -35,8 +35,12 @@ void TeamWindow::showSlots(int image1, int image2, int image3) {
   show("Image3", image3);
 }
 
-void TeamWindow::rightStripMove() { showSlots(kBannerSlot, kRightSlot, kRightSlot); }
+void TeamWindow::rightStripMove() {
+  showSlots(kBannerSlot, kRightSlot, kRightSlot);
+}
 
-void TeamWindow::leftStripMove() { showSlots(kBannerSlot, kLeftSlot, kLeftSlot); }
+void TeamWindow::leftStripMove() {
+  showSlots(kBannerSlot, kLeftSlot, kLeftSlot);
+}
 
 }  // namespace team

@@ -17,8 +17,12 @@ void writeDefaultCells(line::Cells& cells);
 
 // The class block ends where the mission block begins; only from the second class on does the
 // mission block lie further up.
-inline int classOffset(int classCursor) { return classCursor > 0 ? classCursor : 0; }
-inline int missionCountCell(int classCursor) { return 13 + classOffset(classCursor); }
+inline int classOffset(int classCursor) {
+  return classCursor > 0 ? classCursor : 0;
+}
+inline int missionCountCell(int classCursor) {
+  return 13 + classOffset(classCursor);
+}
 inline int missionCell(int classCursor, int missionCursor) {
   return 16 + classOffset(classCursor) + missionCursor;
 }
@@ -26,7 +30,9 @@ inline int argumentCell(int classCursor, int missionCursor) {
   return missionCell(classCursor, missionCursor) + 1;
 }
 // The code cell of the next class; its count follows in the next cell.
-inline int nextClassCell(int classCursor) { return classCursor + 13; }
+inline int nextClassCell(int classCursor) {
+  return classCursor + 13;
+}
 
 // Whether the next class fits: its pair lies within the record, and moving the cells behind it
 // two places up pushes no used cell past the end. A pending mission's argument cell counts as

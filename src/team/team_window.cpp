@@ -63,7 +63,9 @@ void TeamWindow::hideEntryControls() {
   for (std::string_view name : kEntryControls) window().hide(name);
 }
 
-void TeamWindow::showLine() { line::showTeamLine(window(), cells_, lineText_, lastCell_); }
+void TeamWindow::showLine() {
+  line::showTeamLine(window(), cells_, lineText_, lastCell_);
+}
 
 void TeamWindow::showLineUnraised() {
   line::showTeamLineUnraised(window(), cells_, lineText_, lastCell_);

@@ -31,32 +31,32 @@ class TeamWindow : public form::WindowModel {
   void hideEntryControls();
 
   // Handlers, one per (control, event) of the handler table.
-  void newNameClick();         // Command1
-  void countryAppliedClick();  // Add1
-  void clearTeamClick();       // Command2
-  void rightStripMove();       // Text6
-  void leftStripMove();        // Text7
-  void basicCreationClick();   // Option1
-  void createInstantClick();   // Option2
-  void reinforceClick();       // Option3
+  void newNameClick();           // Command1
+  void countryAppliedClick();    // Add1
+  void clearTeamClick();         // Command2
+  void rightStripMove();         // Text6
+  void leftStripMove();          // Text7
+  void basicCreationClick();     // Option1
+  void createInstantClick();     // Option2
+  void reinforceClick();         // Option3
   void reinforceInstantClick();  // Option4
-  void flagsAddClick();        // Command14
-  void infantryClick();        // Command4
-  void vehiclesClick();        // Command5
-  void shipsClick();           // Command6
-  void planesClick();          // Command10
-  void countBoxMove();         // Text8
-  void insertCommandClick();   // Command3
-  void missionAddClick();      // Command7
-  void thirdParameterClick();  // Command8
-  void fourthParameterClick();  // Command9
-  void maxOnFieldClick();      // Command11
-  void waypointClick();        // Command12
-  void triggerNumberClick();   // Command13
-  void parameterBoxMove();     // Text3
-  void maxOnFieldBoxMove();    // Text10
-  void waypointBoxMove();      // Text11
-  void triggerNumberBoxMove();  // Text12
+  void flagsAddClick();          // Command14
+  void infantryClick();          // Command4
+  void vehiclesClick();          // Command5
+  void shipsClick();             // Command6
+  void planesClick();            // Command10
+  void countBoxMove();           // Text8
+  void insertCommandClick();     // Command3
+  void missionAddClick();        // Command7
+  void thirdParameterClick();    // Command8
+  void fourthParameterClick();   // Command9
+  void maxOnFieldClick();        // Command11
+  void waypointClick();          // Command12
+  void triggerNumberClick();     // Command13
+  void parameterBoxMove();       // Text3
+  void maxOnFieldBoxMove();      // Text10
+  void waypointBoxMove();        // Text11
+  void triggerNumberBoxMove();   // Text12
 
  private:
   void loadPictures();

@@ -72,14 +72,22 @@ void TeamWindow::categoryClick(const UnitCategory& category) {
   showLine();
 }
 
-void TeamWindow::infantryClick() { categoryClick(categoryOf("Command4")); }
-void TeamWindow::vehiclesClick() { categoryClick(categoryOf("Command5")); }
-void TeamWindow::shipsClick() { categoryClick(categoryOf("Command6")); }
-void TeamWindow::planesClick() { categoryClick(categoryOf("Command10")); }
+void TeamWindow::infantryClick() {
+  categoryClick(categoryOf("Command4"));
+}
+void TeamWindow::vehiclesClick() {
+  categoryClick(categoryOf("Command5"));
+}
+void TeamWindow::shipsClick() {
+  categoryClick(categoryOf("Command6"));
+}
+void TeamWindow::planesClick() {
+  categoryClick(categoryOf("Command10"));
+}
 
 void TeamWindow::countBoxMove() {
-  for (const UnitCategory& category : kCategories)
-    if (entryState(category.entry) == kOpen) entryState(category.entry) = kArmed;
+  for (int element = 1; element <= 4; ++element)
+    if (entryState(element) == kOpen) entryState(element) = kArmed;
 }
 
 }  // namespace team
