@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "ui/caption_button.h"
 #include "ui/shape_widget.h"
 #include "ui/twips.h"
 
@@ -122,7 +123,7 @@ void WindowWidget::fitToFrame() {
 QWidget* WindowWidget::createWidget(const form::Control& control, const ControlLayout& layout) {
   switch (control.kind) {
     case form::Kind::Button:
-      return new QPushButton(this);
+      return new CaptionButton(this);
     case form::Kind::TextBox: {
       auto* edit = new QLineEdit(this);
       edit->setMaxLength(kUnlimited);
@@ -181,8 +182,14 @@ void WindowWidget::applyLook(QWidget* widget, const ControlLayout& layout) const
   }
   if (layout.background) {
     const QColor bg = colour(*layout.background);
-    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-      palette.setColor(role, bg);
+    palette.setColor(QPalette::Window, bg);
+    palette.setColor(QPalette::Button, bg);
+    // The round and square indicators of option buttons and check boxes keep their light
+    // inside, so they stand out on the black window.
+    if (qobject_cast<QRadioButton*>(widget) == nullptr && qobject_cast<QCheckBox*>(widget) == nullptr)
+      palette.setColor(QPalette::Base, bg);
+    else
+      palette.setColor(QPalette::Text, Qt::black);
     widget->setAutoFillBackground(qobject_cast<QLabel*>(widget) != nullptr ||
                                   qobject_cast<QAbstractButton*>(widget) != nullptr);
   }
