@@ -103,7 +103,12 @@ class FileRun {
       current_ = openWindow(words[1].text);
     } else if (verb == "click") {
       arity(words, 2);
-      backend_.click(current_, reachable(words[1].text, true));
+      const form::Control& c = control(words[1].text);
+      reachable(c.name, true);
+      if (c.kind != form::Kind::Button && c.kind != form::Kind::Option &&
+          c.kind != form::Kind::Check)
+        throw StepError{c.name + " is no button, option button or check box"};
+      backend_.click(current_, c.name);
     } else if (verb == "move") {
       arity(words, 2);
       backend_.move(current_, reachable(words[1].text, true));
