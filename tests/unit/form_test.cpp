@@ -1,0 +1,148 @@
+// The toolkit behaviour that the window models rely on.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "form/handler_table.h"
+#include "form/user_actions.h"
+
+namespace {
+
+using form::ActionError;
+using form::Kind;
+
+constexpr std::array<form::ControlSpec, 8> kControls = {{
+    {"Command1", Kind::Button, "Go"},
+    {"Option1", Kind::Option, "One"},
+    {"Option2", Kind::Option, "Two"},
+    {"Check1", Kind::Check, "Tick"},
+    {"Combo1", Kind::Combo, "Combo1"},
+    {"Text1", Kind::TextBox, "Text1"},
+    {"Text2", Kind::TextBox, "", true, true},
+    {"Label1", Kind::Label, "Label1", false},
+}};
+
+// Records which handlers ran, and where the focus was when they ran.
+class Recorder : public form::WindowModel {
+ public:
+  Recorder() : form::WindowModel(form::Window("Test", {1500, 1500}, kControls), {}) {}
+  std::string_view id() const override { return "test"; }
+  void load() override {}
+  bool hasHandler(std::string_view c, form::Event e) const override {
+    return form::findHandler<Recorder>(kHandlers, c, e) != nullptr;
+  }
+  bool handle(std::string_view c, form::Event e) override {
+    return form::runHandler<Recorder>(*this, kHandlers, c, e);
+  }
+  void clicked() { log.push_back("click with focus on " + window().focus()); }
+  void moved() { log.push_back("move"); }
+
+  std::vector<std::string> log;
+
+ private:
+  static constexpr std::array<form::HandlerRow<Recorder>, 4> kHandlers = {{
+      {"Command1", form::Event::Click, &Recorder::clicked},
+      {"Option2", form::Event::Click, &Recorder::clicked},
+      {"Check1", form::Event::Click, &Recorder::clicked},
+      {"Text1", form::Event::MouseMove, &Recorder::moved},
+  }};
+};
+
+TEST(UserActions, AClickGivesTheFocusBeforeTheHandlerRuns) {
+  Recorder m;
+  ASSERT_EQ(form::click(m, "Command1"), ActionError::None);
+  EXPECT_EQ(m.log, std::vector<std::string>{"click with focus on Command1"});
+}
+
+TEST(UserActions, OptionButtonsFormOneGroupAndAClickOnTheChosenOneStillRaisesItsClick) {
+  Recorder m;
+  form::click(m, "Option1");
+  EXPECT_EQ(m.window().value("Option1"), 1);
+  form::click(m, "Option2");
+  form::click(m, "Option2");
+  EXPECT_EQ(m.window().value("Option1"), 0);
+  EXPECT_EQ(m.window().value("Option2"), 1);
+  EXPECT_EQ(m.log.size(), 2u);
+}
+
+TEST(UserActions, ACheckBoxClickToggles) {
+  Recorder m;
+  form::click(m, "Check1");
+  EXPECT_EQ(m.window().value("Check1"), 1);
+  form::click(m, "Check1");
+  EXPECT_EQ(m.window().value("Check1"), 0);
+}
+
+TEST(UserActions, TypingOverAComboSelectsTheRowItEqualsOrNone) {
+  Recorder m;
+  m.window().addRow("Combo1", "Spain");
+  m.window().addRow("Combo1", "Greece");
+  m.window().selectRow("Combo1", 0);
+  EXPECT_EQ(m.window().text("Combo1"), "Spain");
+  form::type(m, "Combo1", "Gree");
+  EXPECT_EQ(m.window().selectedRow("Combo1"), -1);
+  form::type(m, "Combo1", "Greece");
+  EXPECT_EQ(m.window().selectedRow("Combo1"), 1);
+  form::type(m, "Combo1", "greece");
+  EXPECT_EQ(m.window().selectedRow("Combo1"), -1);
+  EXPECT_EQ(m.window().focus(), "Combo1");
+}
+
+TEST(UserActions, TextIsTakenVerbatimWhateverItsLengthOrContent) {
+  Recorder m;
+  const std::string text = " a,b:c \xc3\xa9" + std::string(1 << 20, 'x');
+  ASSERT_EQ(form::type(m, "Text1", text), ActionError::None);
+  EXPECT_EQ(m.window().text("Text1"), text);
+}
+
+struct RefusedAction {
+  const char* what;
+  ActionError (*act)(Recorder&);
+  ActionError expected;
+};
+
+class Refused : public ::testing::TestWithParam<RefusedAction> {};
+
+TEST_P(Refused, TheActionDoesNothing) {
+  Recorder m;
+  m.window().hide("Command1");
+  m.window().addRow("Combo1", "only row");
+  EXPECT_EQ(GetParam().act(m), GetParam().expected) << GetParam().what;
+  EXPECT_TRUE(m.log.empty());
+  EXPECT_EQ(m.window().focus(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UserActions, Refused,
+    ::testing::Values(
+        RefusedAction{"click hidden", [](Recorder& m) { return form::click(m, "Command1"); },
+                      ActionError::Hidden},
+        RefusedAction{"move hidden", [](Recorder& m) { return form::move(m, "Label1"); },
+                      ActionError::Hidden},
+        RefusedAction{"unknown", [](Recorder& m) { return form::click(m, "Command9"); },
+                      ActionError::UnknownControl},
+        RefusedAction{"read-only", [](Recorder& m) { return form::type(m, "Text2", "x"); },
+                      ActionError::ReadOnly},
+        RefusedAction{"type a button", [](Recorder& m) { return form::type(m, "Option1", "x"); },
+                      ActionError::WrongKind},
+        RefusedAction{"no such row", [](Recorder& m) { return form::choose(m, "Combo1", 1); },
+                      ActionError::NoSuchRow},
+        RefusedAction{"negative row", [](Recorder& m) { return form::choose(m, "Combo1", -1); },
+                      ActionError::NoSuchRow}));
+
+TEST(Centre, DividesExactlyAndDoesNotClamp) {
+  form::Window w("w", {10065, 6015}, {});
+  form::centre(w, {9600, 7200});
+  EXPECT_DOUBLE_EQ(w.left(), -232.5);
+  EXPECT_DOUBLE_EQ(w.top(), 592.5);
+}
+
+TEST(Window, ControlsAreDeclaredOnce) {
+  constexpr std::array<form::ControlSpec, 2> twice = {{{"A", Kind::Label}, {"A", Kind::Label}}};
+  EXPECT_THROW(form::Window("w", {1, 1}, twice), std::logic_error);
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// Which windows are open, and what showing and closing them does.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "form/user_actions.h"
+
+namespace {
+
+using app::WindowId;
+
+class HostLog : public app::WindowHost {
+ public:
+  void windowOpened(WindowId id, form::WindowModel&) override { note("open", id); }
+  void windowRaised(WindowId id, form::WindowModel&) override { note("raise", id); }
+  void windowClosed(WindowId id, form::WindowModel&) override { note("close", id); }
+  std::vector<std::string> events;
+
+ private:
+  void note(const char* what, WindowId id) {
+    events.push_back(std::string(what) + " " + std::string(app::name(id)));
+  }
+};
+
+struct ProgramFixture : ::testing::Test {
+  HostLog host;
+  app::Program program{form::Environment{}, &host};
+  ProgramFixture() { program.start(); }
+  form::WindowModel& launcher() { return *program.model(WindowId::Launcher); }
+};
+
+TEST_F(ProgramFixture, StartsWithTheLauncherAlone) {
+  EXPECT_EQ(program.openWindows(), std::vector<WindowId>{WindowId::Launcher});
+  EXPECT_EQ(host.events, std::vector<std::string>{"open launcher"});
+}
+
+TEST_F(ProgramFixture, ASecondPressRaisesTheOpenEditorWithItsStateUntouched) {
+  form::click(launcher(), "Command1");
+  form::WindowModel* trigger = program.model(WindowId::Trigger);
+  ASSERT_NE(trigger, nullptr);
+  trigger->window().setText("Text2", "composed so far");
+  form::click(launcher(), "Command1");
+  EXPECT_EQ(program.model(WindowId::Trigger), trigger);
+  EXPECT_EQ(trigger->window().text("Text2"), "composed so far");
+  EXPECT_EQ(host.events.back(), "raise trigger");
+  EXPECT_EQ(program.stacking().back(), WindowId::Trigger);
+}
+
+TEST_F(ProgramFixture, AClosedEditorStartsAfreshAndTheLastWindowEndsTheProgram) {
+  form::click(launcher(), "Command2");
+  program.model(WindowId::Team)->window().setText("Text2", "old");
+  program.close(WindowId::Launcher);
+  EXPECT_TRUE(program.running());
+  program.close(WindowId::Team);
+  EXPECT_FALSE(program.running());
+  program.show(WindowId::Team);
+  EXPECT_EQ(program.model(WindowId::Team)->window().text("Text2"), "");
+}
+
+TEST_F(ProgramFixture, ClosingAWindowThatIsNotOpenDoesNothing) {
+  program.close(WindowId::Trigger);
+  EXPECT_EQ(host.events.size(), 1u);
+}
+
+}  // namespace
