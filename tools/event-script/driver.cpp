@@ -19,7 +19,10 @@ QtMessageHandler standardHandler = nullptr;
 
 void quietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (message.startsWith("This plugin does not support")) return;
-  if (standardHandler != nullptr) standardHandler(type, context, message);
+  if (standardHandler != nullptr)
+    standardHandler(type, context, message);
+  else
+    std::cerr << message.toStdString() << std::endl;
 }
 
 }  // namespace
