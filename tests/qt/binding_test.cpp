@@ -1,0 +1,82 @@
+// What the binding adds to the models on real widgets: the line ready to copy, and texts of
+// any length.
+
+#include <gtest/gtest.h>
+
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/program.h"
+#include "qt_main.h"
+#include "ui/window_set.h"
+
+namespace {
+
+using app::WindowId;
+
+class Screen : public app::WindowHost {
+ public:
+  Screen() : windows(nullptr), program(form::Environment{}, this) { program.start(); }
+  ~Screen() override {
+    for (WindowId id : program.openWindows()) program.close(id);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  void windowOpened(WindowId id, form::WindowModel& m) override {
+    windows.open(m, [this, id] { program.close(id); });
+  }
+  void windowRaised(WindowId, form::WindowModel& m) override { windows.raise(m); }
+  void windowClosed(WindowId, form::WindowModel& m) override { windows.close(m); }
+
+  template <class W>
+  W* widget(WindowId id, const char* name) {
+    return qobject_cast<W*>(windows.find(*program.model(id))->widgetFor(name));
+  }
+  void click(WindowId id, const char* name) {
+    QTest::mouseClick(widget<QPushButton>(id, name), Qt::LeftButton);
+  }
+
+  ui::WindowSet windows;
+  app::Program program;
+};
+
+TEST(Binding, AfterAHandlerShowsTheLineItsWholeTextIsSelectedForCopying) {
+  Screen screen;
+  screen.click(WindowId::Launcher, "Command1");
+  screen.click(WindowId::Trigger, "Command2");  // Clear trigger
+  auto* line = screen.widget<QLineEdit>(WindowId::Trigger, "Text2");
+  EXPECT_EQ(line->text().toStdString(), "Name=0,0,0,0,0,-1,-1,0,-1,-1,0,-1,-1,-1,0,-1,-1,-1");
+  EXPECT_EQ(line->selectedText(), line->text());
+  EXPECT_EQ(line->window()->focusWidget(), line);
+}
+
+TEST(Binding, TextBoxesKeepTextsLongerThanQtsDefaultLimit) {
+  Screen screen;
+  screen.click(WindowId::Launcher, "Command1");
+  auto* name = screen.widget<QLineEdit>(WindowId::Trigger, "Text1");
+  name->setFocus();
+  name->selectAll();
+  const QString text = QString(40000, QChar('n')) + QString::fromUtf8(" \xc3\xa9,:");
+  QInputMethodEvent typed;
+  typed.setCommitString(text);
+  QApplication::sendEvent(name, &typed);
+  screen.click(WindowId::Trigger, "Command1");  // New Name
+  form::WindowModel& model = *screen.program.model(WindowId::Trigger);
+  EXPECT_EQ(model.cell(1), text.toStdString());
+  auto* line = screen.widget<QLineEdit>(WindowId::Trigger, "Text2");
+  EXPECT_TRUE(line->text().startsWith(text + "="));
+}
+
+TEST(Binding, ClosingAWindowClosesItsModelAndLeavesTheOthers) {
+  Screen screen;
+  screen.click(WindowId::Launcher, "Command2");
+  screen.windows.find(*screen.program.model(WindowId::Launcher))->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(screen.program.isOpen(WindowId::Launcher));
+  EXPECT_TRUE(screen.program.isOpen(WindowId::Team));
+}
+
+}  // namespace
+
+RA_QT_TEST_MAIN()
