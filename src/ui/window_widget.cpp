@@ -105,10 +105,18 @@ void WindowWidget::createGui() {
   move(toPixels(w.left()), toPixels(w.top()));
 }
 
+bool WindowWidget::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::Move || event->type() == QEvent::Show) fitToFrame();
+  return handled;
+}
+
 void WindowWidget::fitToFrame() {
   const int frameWidth = frameGeometry().width() - geometry().width();
   const int frameHeight = frameGeometry().height() - geometry().height();
-  if (frameWidth <= 0 && frameHeight <= 0) return;
+  const QSize frame(frameWidth, frameHeight);
+  if (frame == fittedFrame_ || frameWidth < 0 || frameHeight < 0) return;
+  fittedFrame_ = frame;
   int right = 0;
   int bottom = 0;
   for (const ControlLayout& row : layout_.controls) {

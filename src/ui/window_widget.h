@@ -38,6 +38,8 @@ class WindowWidget : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // The window manager tells the frame's size only once it has framed the window.
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -60,6 +62,7 @@ class WindowWidget : public QWidget {
   QButtonGroup* options_ = nullptr;
   bool updating_ = false;
   bool closing_ = false;
+  QSize fittedFrame_;
 };
 
 }  // namespace ui
