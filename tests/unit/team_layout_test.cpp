@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "form/control.h"
+#include "team/team_window.h"
+#include "ui/layout.h"
+
+namespace {
+
+struct TeamLayout : ::testing::Test {
+  team::TeamWindow model{form::Environment{}};
+  const ui::WindowLayout* layout = ui::layoutFor("team");
+
+  form::Kind kindOf(std::string_view name) const { return model.window().control(name).kind; }
+  const ui::ControlLayout& row(std::string_view name) const {
+    for (const ui::ControlLayout& r : layout->controls)
+      if (r.name == name) return r;
+    throw std::out_of_range(std::string(name) + " has no layout row");
+  }
+  std::size_t stackIndex(std::string_view name) const {
+    return &row(name) - layout->controls.data();
+  }
+};
+
+TEST_F(TeamLayout, PlacesExactlyTheControlsTheModelDeclares) {
+  ASSERT_NE(layout, nullptr);
+  std::multiset<std::string> placed;
+  for (const ui::ControlLayout& r : layout->controls) placed.emplace(r.name);
+  std::multiset<std::string> declared;
+  for (const form::Control& c : model.window().controls()) declared.insert(c.name);
+  EXPECT_EQ(placed, declared);
+}
+
+TEST_F(TeamLayout, TabOrderHoldsEveryFocusableControlOnceStartingWithTheHouseBox) {
+  std::set<std::string> seen;
+  for (std::string_view name : layout->tabOrder) {
+    ASSERT_TRUE(model.window().has(name)) << name;
+    EXPECT_TRUE(form::takesFocus(kindOf(name))) << name;
+    EXPECT_TRUE(seen.emplace(name).second) << name << " twice";
+  }
+  for (const form::Control& c : model.window().controls())
+    if (form::takesFocus(c.kind)) {
+      EXPECT_TRUE(seen.contains(c.name)) << c.name;
+    }
+  ASSERT_FALSE(layout->tabOrder.empty());
+  EXPECT_EQ(layout->tabOrder.front(), "Combo1");
+}
+
+TEST_F(TeamLayout, FramesLieBeneathPicturesAndLabelsBeneathTheRest) {
+  auto rank = [&](form::Kind kind) {
+    if (kind == form::Kind::Shape) return 0;
+    if (kind == form::Kind::Image || kind == form::Kind::Label) return 1;
+    return 2;
+  };
+  for (std::size_t i = 1; i < layout->controls.size(); ++i)
+    EXPECT_LE(rank(kindOf(layout->controls[i - 1].name)), rank(kindOf(layout->controls[i].name)))
+        << layout->controls[i].name << " lies beneath " << layout->controls[i - 1].name;
+}
+
+TEST_F(TeamLayout, EveryControlLiesWithinTheWindow) {
+  for (const ui::ControlLayout& r : layout->controls) {
+    EXPECT_GE(r.left, 0) << r.name;
+    EXPECT_GE(r.top, 0) << r.name;
+    EXPECT_LE(r.left + r.width, 9225) << r.name;
+    EXPECT_LE(r.top + r.height, 5430) << r.name;
+  }
+}
+
+TEST_F(TeamLayout, LineBoxIsRightAlignedOnItsRedBackdrop) {
+  EXPECT_TRUE(row("Text2").alignRight);
+  const ui::ControlLayout& backdrop = row("Shape1");
+  ASSERT_TRUE(backdrop.fill.has_value());
+  EXPECT_EQ(backdrop.fill->red, 255);
+  EXPECT_EQ(backdrop.fill->green, 0);
+  EXPECT_EQ(backdrop.borderColour.red, 0);
+  EXPECT_EQ(backdrop.borderWidth, 1);
+  EXPECT_LT(stackIndex("Shape1"), stackIndex("Text2"));
+  for (std::string_view frame :
+       {"Shape3", "Shape4", "Shape5", "Shape6", "Shape7", "Shape8", "Shape9"}) {
+    EXPECT_FALSE(row(frame).fill.has_value()) << frame;
+    EXPECT_EQ(row(frame).borderWidth, 2) << frame;
+    EXPECT_EQ(row(frame).borderColour.red, 255) << frame;
+  }
+}
+
+TEST_F(TeamLayout, HoverStripsAreBorderlessBlackAndLocked) {
+  for (std::string_view strip : {"Text6", "Text7"}) {
+    EXPECT_FALSE(row(strip).border) << strip;
+    EXPECT_EQ(row(strip).font, ui::Font::Window) << strip;
+    ASSERT_TRUE(row(strip).background.has_value());
+    EXPECT_EQ(row(strip).background->red, 0);
+    EXPECT_TRUE(model.window().control(strip).readOnly) << strip;
+  }
+  for (std::string_view fixed : {"Text4", "Text5"})
+    EXPECT_TRUE(model.window().control(fixed).readOnly);
+  for (const form::Control& c : model.window().controls())
+    if (c.readOnly) {
+      EXPECT_TRUE(c.name == "Text4" || c.name == "Text5" || c.name == "Text6" || c.name == "Text7")
+          << c.name;
+    }
+}
+
+}  // namespace
