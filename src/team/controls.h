@@ -3,6 +3,7 @@
 // and the read-only boxes. The layout table in ui/ gives the same names their place and look.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "form/control.h"
