@@ -202,6 +202,15 @@ void WindowWidget::applyLook(QWidget* widget, const ControlLayout& layout) const
                                   qobject_cast<QAbstractButton*>(widget) != nullptr);
   }
   widget->setPalette(palette);
+  // On a black window the style's own frame of a text box, drawn from the window colour, would
+  // not show at all: a bordered box gets a plain light frame instead.
+  if (qobject_cast<QLineEdit*>(widget) != nullptr && layout.border) {
+    const QColor bg = palette.color(QPalette::Base);
+    const QColor fg = palette.color(QPalette::Text);
+    widget->setStyleSheet(QString("QLineEdit { border: 1px solid #a0a0a0; background-color: %1; "
+                                  "color: %2; }")
+                              .arg(bg.name(), fg.name()));
+  }
 }
 
 void WindowWidget::connectEvents() {
