@@ -118,20 +118,21 @@ TEST_P(Refused, TheActionDoesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     UserActions, Refused,
     ::testing::Values(
-        RefusedAction{"click hidden", [](Recorder& m) { return form::click(m, "Command1"); },
+        RefusedAction{"click_hidden", [](Recorder& m) { return form::click(m, "Command1"); },
                       ActionError::Hidden},
-        RefusedAction{"move hidden", [](Recorder& m) { return form::move(m, "Label1"); },
+        RefusedAction{"move_hidden", [](Recorder& m) { return form::move(m, "Label1"); },
                       ActionError::Hidden},
         RefusedAction{"unknown", [](Recorder& m) { return form::click(m, "Command9"); },
                       ActionError::UnknownControl},
-        RefusedAction{"read-only", [](Recorder& m) { return form::type(m, "Text2", "x"); },
+        RefusedAction{"read_only", [](Recorder& m) { return form::type(m, "Text2", "x"); },
                       ActionError::ReadOnly},
-        RefusedAction{"type a button", [](Recorder& m) { return form::type(m, "Option1", "x"); },
+        RefusedAction{"type_into_an_option", [](Recorder& m) { return form::type(m, "Option1", "x"); },
                       ActionError::WrongKind},
-        RefusedAction{"no such row", [](Recorder& m) { return form::choose(m, "Combo1", 1); },
+        RefusedAction{"no_such_row", [](Recorder& m) { return form::choose(m, "Combo1", 1); },
                       ActionError::NoSuchRow},
-        RefusedAction{"negative row", [](Recorder& m) { return form::choose(m, "Combo1", -1); },
-                      ActionError::NoSuchRow}));
+        RefusedAction{"negative_row", [](Recorder& m) { return form::choose(m, "Combo1", -1); },
+                      ActionError::NoSuchRow}),
+    [](const ::testing::TestParamInfo<RefusedAction>& info) { return std::string(info.param.what); });
 
 TEST(Centre, DividesExactlyAndDoesNotClamp) {
   form::Window w("w", {10065, 6015}, {});
