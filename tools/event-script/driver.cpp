@@ -47,14 +47,7 @@ int runDriver(int& argc, char** argv, const std::string& backend,
     return std::make_unique<ModelBackend>();
   };
 
-  Tally total;
-  for (const std::string& file : files) {
-    Tally t = runFile(file, makeBackend, pictures, std::cout);
-    total.passed += t.passed;
-    total.failed += t.failed;
-  }
-  std::cout << total.passed << " passed, " << total.failed << " failed" << std::endl;
-  return total.failed == 0 ? 0 : 1;
+  return runFiles(files, makeBackend, pictures, std::cout);
 }
 
 }  // namespace script

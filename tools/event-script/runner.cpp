@@ -369,4 +369,16 @@ Tally runFile(const fs::path& file, const BackendFactory& makeBackend,
   return tally;
 }
 
+int runFiles(const std::vector<std::string>& files, const BackendFactory& makeBackend,
+             const PictureSourceFactory& makePictures, std::ostream& out) {
+  Tally total;
+  for (const std::string& file : files) {
+    const Tally t = runFile(file, makeBackend, makePictures, out);
+    total.passed += t.passed;
+    total.failed += t.failed;
+  }
+  out << total.passed << " passed, " << total.failed << " failed" << std::endl;
+  return total.failed == 0 ? 0 : 1;
+}
+
 }  // namespace script

@@ -5,6 +5,8 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "backend.h"
 
@@ -22,5 +24,10 @@ using PictureSourceFactory = std::function<std::unique_ptr<form::PictureSource>(
 // Runs one file in a fresh program; reports to `out`.
 Tally runFile(const std::filesystem::path& file, const BackendFactory& makeBackend,
               const PictureSourceFactory& makePictures, std::ostream& out);
+
+// Runs every file, each in a fresh program, and ends with the line "N passed, M failed".
+// Returns the driver's exit status: 0 only when nothing failed.
+int runFiles(const std::vector<std::string>& files, const BackendFactory& makeBackend,
+             const PictureSourceFactory& makePictures, std::ostream& out);
 
 }  // namespace script
