@@ -1,0 +1,11 @@
+#pragma once
+// The window icon of every window of the program.
+
+#include <QIcon>
+
+namespace ui {
+
+// Drawn by scripts/draw_pictures.py (assets/icon.png) and compiled into the program.
+QIcon programIcon();
+
+}  // namespace ui
