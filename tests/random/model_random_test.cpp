@@ -1,0 +1,40 @@
+// Random use of each editor on the plain models: a long run per editor (the one that shows
+// nothing grows, under LeakSanitizer) and shorter runs from other seeds, which ctest runs side
+// by side.
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+#include "random_run.h"
+
+namespace {
+
+using app::WindowId;
+using random_use::RunPlan;
+
+class ModelRandomUse : public ::testing::TestWithParam<RunPlan> {};
+
+TEST_P(ModelRandomUse, EveryActionLeavesASoundLine) {
+  const random_use::RunResult result =
+      random_use::runRandomUse(GetParam(), random_use::modelSession);
+  std::cout << random_use::describe(result.reach) << std::endl;
+  EXPECT_EQ(result.failure, "");
+}
+
+std::vector<RunPlan> plans() {
+  std::vector<RunPlan> all;
+  for (WindowId editor : {WindowId::Trigger, WindowId::Team}) {
+    all.push_back({editor, 1, 100'000});
+    for (std::uint64_t seed = 2; seed <= 9; ++seed) all.push_back({editor, seed, 25'000});
+  }
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ModelRandomUse, ::testing::ValuesIn(plans()),
+                         [](const ::testing::TestParamInfo<RunPlan>& info) {
+                           return std::string(app::name(info.param.editor)) + "_seed" +
+                                  std::to_string(info.param.seed);
+                         });
+
+}  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+// Runs a random user against a program, episode after episode, and checks the line after
+// every action. The same run drives the plain models or the real widgets.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "random_user.h"
+
+namespace random_use {
+
+// One program under test, from its start: how to act on it and what the user sees of it.
+class Session {
+ public:
+  virtual ~Session() = default;
+  virtual app::Program& program() = 0;
+  // Does what the user does; returns why the user could not, or nothing.
+  virtual std::string apply(const Action& action) = 0;
+  virtual std::string lineBox(app::WindowId editor) = 0;
+  virtual std::string focus(app::WindowId editor) = 0;
+  // What the screen shows differently from the model (nothing for the model alone).
+  virtual std::vector<std::string> screenFaults(app::WindowId) { return {}; }
+};
+
+struct RunPlan {
+  RunPlan(app::WindowId e, std::uint64_t s, long n) : editor(e), seed(s), actions(n) {}
+
+  app::WindowId editor = app::WindowId::Trigger;
+  std::uint64_t seed = 1;
+  long actions = 0;
+  int shortestEpisode = 1000;
+  int longestEpisode = 20000;
+};
+
+// How far the run reached, to tell that it went to the ends of the record.
+struct Reach {
+  long actions = 0;
+  int episodes = 0;
+  int longestLine = 0;     // cells
+  long maxClasses = 0;     // team
+  long maxMissions = 0;    // team
+  long typedBytes = 0;     // the longest text typed
+  long linesAtTheEnd = 0;  // actions after which the team line reached cell 99 or 100
+};
+
+struct RunResult {
+  std::string failure;  // empty when every check held
+  Reach reach;
+};
+
+RunResult runRandomUse(const RunPlan& plan, const std::function<std::unique_ptr<Session>()>& start);
+
+// The plain models, acted on as the toolkit would.
+std::unique_ptr<Session> modelSession();
+
+std::string describe(const Reach& reach);
+
+}  // namespace random_use

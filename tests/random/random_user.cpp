@@ -1,0 +1,202 @@
+#include "random_user.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+namespace random_use {
+
+namespace {
+
+// What users type: nothing, blanks, separators of the line itself, numbers of every size,
+// letters of other scripts (two-, three- and four-byte UTF-8, a combining accent, right to
+// left), and the quote and backslash of the script language.
+constexpr std::array<std::string_view, 34> kPieces = {" ",
+                                                      "  ",
+                                                      ",",
+                                                      ":",
+                                                      ",0",
+                                                      ":A",
+                                                      "0",
+                                                      "1",
+                                                      "5",
+                                                      "-1",
+                                                      "42",
+                                                      "07",
+                                                      "65536",
+                                                      "99999999999999999999",
+                                                      "1,2",
+                                                      "a:b",
+                                                      "Name",
+                                                      "E2",
+                                                      "1TNK",
+                                                      "=",
+                                                      "#",
+                                                      "\"",
+                                                      "\\",
+                                                      "x",
+                                                      "\xc3\xa4" /* ä */,
+                                                      "\xc3\x9c" /* Ü */,
+                                                      "\xe6\x97\xa5\xe6\x9c\xac" /* 日本 */,
+                                                      "\xf0\x9f\x99\x82" /* 🙂 */,
+                                                      "e\xcc\x81" /* e + combining acute */,
+                                                      "\xd7\xa9\xd7\x9c" /* שלום, in part */,
+                                                      "\xe2\x82\xac" /* € */,
+                                                      "-",
+                                                      ".5",
+                                                      "%"};
+
+constexpr std::size_t kMebibyte = std::size_t{1} << 20;
+
+bool takesClicks(form::Kind kind) {
+  return kind == form::Kind::Button || kind == form::Kind::Option || kind == form::Kind::Check;
+}
+
+std::string_view launcherButton(app::WindowId editor) {
+  return editor == app::WindowId::Trigger ? "Command1" : "Command2";
+}
+
+}  // namespace
+
+RandomUser::RandomUser(std::uint64_t seed, app::WindowId editor) : random_(seed), editor_(editor) {}
+
+void RandomUser::changeHabits() {
+  // Now and then an even-handed user, otherwise one with strong habits, drawn afresh for each
+  // control as it is first met.
+  // A user who never clears keeps building until the record is full.
+  weights_.clear();
+  const int kind = std::uniform_int_distribution<int>(0, 3)(random_);
+  evenHanded_ = kind == 0;
+  if (kind == 3) weights_.emplace("Command2", 0.0);
+}
+
+double RandomUser::weight(const std::string& control) {
+  if (evenHanded_) return 1.0;
+  auto [it, fresh] = weights_.try_emplace(control, 1.0);
+  if (fresh) it->second = std::exp(std::uniform_real_distribution<double>(-4.0, 4.0)(random_));
+  return it->second;
+}
+
+Action RandomUser::next(const app::Program& program) {
+  const form::WindowModel* editor = program.model(editor_);
+  if (editor == nullptr)
+    return Action{Verb::Click, app::WindowId::Launcher, std::string(launcherButton(editor_))};
+  std::uniform_int_distribution<int> rare(0, 19999);
+  const int roll = rare(random_);
+  if (roll == 0) return Action{Verb::Close, editor_};
+  if (roll < 10)
+    return Action{Verb::Click, app::WindowId::Launcher, std::string(launcherButton(editor_))};
+  return onEditor(*editor);
+}
+
+Action RandomUser::onEditor(const form::WindowModel& editor) {
+  const form::Window& w = editor.window();
+  std::vector<const form::Control*> visible;
+  std::vector<double> weights;
+  for (const form::Control& c : w.controls()) {
+    if (!c.visible) continue;
+    visible.push_back(&c);
+    weights.push_back(weight(c.name));
+  }
+  const form::Control& c =
+      *visible[std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random_)];
+  std::uniform_int_distribution<int> percent(0, 99);
+  const int p = percent(random_);
+  Action a{Verb::Move, editor_, c.name};
+  if (takesClicks(c.kind)) {
+    if (p < 88) a.verb = Verb::Click;
+  } else if (c.kind == form::Kind::TextBox) {
+    if (!c.readOnly && p < 60) {
+      a.verb = Verb::Type;
+      a.text = typedText(editor);
+    }
+  } else if (c.kind == form::Kind::Combo) {
+    if (p < 55 && !c.rows.empty()) {
+      a.verb = Verb::Choose;
+      a.row = std::uniform_int_distribution<int>(0, static_cast<int>(c.rows.size()) - 1)(random_);
+    } else if (p < 85) {
+      a.verb = Verb::Type;
+      a.text = typedText(editor);
+    }
+  }
+  return a;
+}
+
+std::string RandomUser::typedText(const form::WindowModel& editor) {
+  std::uniform_int_distribution<int> permille(0, 999);
+  const int p = permille(random_);
+  if (p < 80) return {};
+  if (p < 150) return std::string(static_cast<std::size_t>(1 + p % 3), ' ');
+  if (p < 250) {
+    // The exact text of some row of some list: typing it selects that row.
+    std::vector<const std::string*> rows;
+    for (const form::Control& c : editor.window().controls())
+      for (const std::string& row : c.rows) rows.push_back(&row);
+    if (!rows.empty())
+      return *rows[std::uniform_int_distribution<std::size_t>(0, rows.size() - 1)(random_)];
+  }
+  if (p == 999 && permille(random_) < 300) return longText();
+  std::string text;
+  const int pieces = std::uniform_int_distribution<int>(1, 8)(random_);
+  for (int i = 0; i < pieces; ++i)
+    text += kPieces[std::uniform_int_distribution<std::size_t>(0, kPieces.size() - 1)(random_)];
+  return text;
+}
+
+std::string RandomUser::longText() {
+  // Up to a mebibyte, often exactly one; any length between is as likely on a log scale.
+  std::size_t size = kMebibyte;
+  if (std::uniform_int_distribution<int>(0, 2)(random_) != 0)
+    size = static_cast<std::size_t>(
+        std::exp2(std::uniform_real_distribution<double>(8.0, 20.0)(random_)));
+  std::string pattern;
+  for (int i = 0; i < 6; ++i)
+    pattern += kPieces[std::uniform_int_distribution<std::size_t>(0, kPieces.size() - 1)(random_)];
+  std::string text;
+  text.reserve(size);
+  while (text.size() + pattern.size() <= size) text += pattern;
+  text.append(size - text.size(), 'x');  // whole characters only, and the exact size
+  return text;
+}
+
+std::string toScript(const Action& a) {
+  const auto quoted = [](const std::string& text) {
+    std::string q = "\"";
+    for (char ch : text) {
+      if (ch == '"' || ch == '\\') q += '\\';
+      q += ch;
+    }
+    return q + '"';
+  };
+  switch (a.verb) {
+    case Verb::Click:
+      return "click " + a.control;
+    case Verb::Move:
+      return "move " + a.control;
+    case Verb::Type:
+      return "type " + a.control + " " + quoted(a.text);
+    case Verb::Choose:
+      return "choose " + a.control + " " + std::to_string(a.row);
+    case Verb::Close:
+      return "close";
+  }
+  return {};
+}
+
+std::string toScript(const std::vector<Action>& actions) {
+  std::string script;
+  app::WindowId current = app::WindowId::Launcher;
+  bool first = true;
+  for (const Action& a : actions) {
+    if (first || a.window != current) {
+      script += "window " + std::string(app::name(a.window)) + "\n";
+      current = a.window;
+      first = false;
+    }
+    script += toScript(a) + "\n";
+  }
+  return script;
+}
+
+}  // namespace random_use

@@ -1,0 +1,62 @@
+#pragma once
+// A random user of one editor: actions on the controls that are visible at the time (clicks,
+// pointer moves, picks of rows, typing), drawn from a fixed seed, and their event-script form
+// so that a failing run can be replayed with event-script.
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/program.h"
+#include "app/window_id.h"
+
+namespace random_use {
+
+enum class Verb { Click, Move, Type, Choose, Close };
+
+struct Action {
+  Action() = default;
+  Action(Verb v, app::WindowId w, std::string name = {})
+      : verb(v), window(w), control(std::move(name)) {}
+
+  Verb verb = Verb::Click;
+  app::WindowId window = app::WindowId::Launcher;
+  std::string control;  // empty for Close
+  std::string text;     // Type
+  int row = -1;         // Choose
+};
+
+class RandomUser {
+ public:
+  RandomUser(std::uint64_t seed, app::WindowId editor);
+
+  // The next action: the launcher's button when the editor is closed, otherwise an action on a
+  // visible control of the editor (rarely the launcher's button again, or closing the editor).
+  Action next(const app::Program& program);
+
+  // Draws new preferences for the controls. Runs with strong preferences reach the far ends of
+  // the record (many classes, many missions) that an even mix of clicks, Clear buttons
+  // included, would never get to.
+  void changeHabits();
+
+  std::mt19937_64& random() { return random_; }
+
+ private:
+  Action onEditor(const form::WindowModel& editor);
+  std::string typedText(const form::WindowModel& editor);
+  std::string longText();
+  double weight(const std::string& control);
+
+  std::mt19937_64 random_;
+  app::WindowId editor_;
+  std::unordered_map<std::string, double> weights_;
+  bool evenHanded_ = true;
+};
+
+// The actions as an event script, one step a line.
+std::string toScript(const std::vector<Action>& actions);
+std::string toScript(const Action& action);
+
+}  // namespace random_use
