@@ -1,0 +1,74 @@
+// Tells the end-to-end tests where a control lies, so that they click where a person would:
+//   e2e-place WINDOW CONTROL          the control's centre
+//   e2e-place WINDOW CONTROL arrow    the drop-down arrow of a combo box
+//   e2e-place WINDOW CONTROL edge     a point just inside the control's left edge
+//   e2e-place WINDOW CONTROL row TEXT the row of TEXT in a combo box after the window's Load
+// Places are pixels from the window's client area, from the layout tables at 15 twips a pixel.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "app/program.h"
+#include "ui/layout.h"
+#include "ui/twips.h"
+
+namespace {
+
+const ui::ControlLayout* find(const ui::WindowLayout& layout, std::string_view control) {
+  for (const ui::ControlLayout& row : layout.controls)
+    if (row.name == control) return &row;
+  return nullptr;
+}
+
+int rowOf(std::string_view window, std::string_view control, std::string_view text) {
+  const std::optional<app::WindowId> id = app::windowNamed(window);
+  if (!id) return -1;
+  app::Program program{form::Environment{}};
+  program.start();
+  program.show(*id);
+  const form::Window& w = program.model(*id)->window();
+  if (!w.has(control)) return -1;
+  const auto& rows = w.control(control).rows;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i] == text) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: e2e-place WINDOW CONTROL [arrow|edge|row TEXT]\n");
+    return 2;
+  }
+  const std::string_view window = argv[1];
+  const std::string_view control = argv[2];
+  const std::string_view what = argc > 3 ? argv[3] : "";
+
+  if (what == "row") {
+    const int row = argc > 4 ? rowOf(window, control, argv[4]) : -1;
+    if (row < 0) {
+      std::fprintf(stderr, "e2e-place: %s has no row \"%s\"\n", argv[2], argc > 4 ? argv[4] : "");
+      return 1;
+    }
+    std::printf("%d\n", row);
+    return 0;
+  }
+
+  const ui::WindowLayout* layout = ui::layoutFor(window);
+  const ui::ControlLayout* row = layout == nullptr ? nullptr : find(*layout, control);
+  if (row == nullptr) {
+    std::fprintf(stderr, "e2e-place: no control %s in window %s\n", argv[2], argv[1]);
+    return 1;
+  }
+  const int left = ui::toPixels(row->left);
+  const int top = ui::toPixels(row->top);
+  const int width = ui::toPixels(row->width);
+  const int height = ui::toPixels(row->height);
+  int x = left + width / 2;
+  if (what == "arrow") x = left + width - 6;
+  if (what == "edge") x = left + 2;
+  std::printf("%d %d\n", x, top + height / 2);
+  return 0;
+}

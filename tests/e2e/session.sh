@@ -1,0 +1,162 @@
+# The shared steps of the end-to-end tests, sourced by each of them: a private X screen with a
+# window manager, the program on it, and a person's hands on mouse and keyboard (xdotool). The
+# tests find a control's place from the layout tables through e2e-place, never from pixels
+# written here. CTest sets RA_PROGRAM, RA_PLACE, RA_ARTIFACTS and RA_PICTURES.
+set -euo pipefail
+
+: "${RA_PROGRAM:?}" "${RA_PLACE:?}" "${RA_ARTIFACTS:?}" "${RA_PICTURES:?}"
+test_name="$(basename "$0" .sh)"
+artifacts="$RA_ARTIFACTS/$test_name"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+for tool in Xvfb openbox xdotool xclip xdpyinfo xprop import; do
+  command -v "$tool" >/dev/null || fail "$tool is missing: run scripts/install-deps"
+done
+
+work="$(mktemp -d)"
+xvfb_pid=""
+wm_pid=""
+program_pid=""
+cleanup() {
+  for pid in "$program_pid" "$wm_pid" "$xvfb_pid"; do
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  done
+  for pid in "$program_pid" "$wm_pid" "$xvfb_pid"; do
+    [ -n "$pid" ] && wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Polls a command until it succeeds; waits for the program, asserts nothing about time.
+until_true() {  # what, command...
+  local what="$1"
+  shift
+  for _ in $(seq 200); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  fail "$what"
+}
+
+# A screen of its own for every test: Xvfb picks a free display number and reports it.
+start_desktop() {
+  rm -rf "$artifacts"
+  mkdir -p "$artifacts" "$work/home" "$work/runtime"
+  chmod 700 "$work/runtime"
+  export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+  unset QT_QPA_PLATFORM QT_FONT_DPI WAYLAND_DISPLAY
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -noreset -nolisten tcp \
+    3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  until_true "Xvfb did not start" test -s "$work/display"
+  export DISPLAY=":$(head -1 "$work/display")"
+  openbox >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  until_true "openbox did not start" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+}
+
+# The program starts where its banner pictures are, as ./run starts it.
+start_program() {
+  (cd "$RA_PICTURES" && exec "$RA_PROGRAM") >"$work/program.log" 2>&1 &
+  program_pid=$!
+}
+
+program_running() { kill -0 "$program_pid" 2>/dev/null; }
+
+# Prints the ids of the visible windows whose caption matches the pattern.
+windows_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
+window_count() { windows_named "$1" | grep -c . || true; }
+
+# Waits for exactly one visible window of that caption whose place has settled, and prints it.
+wait_window() {  # caption pattern
+  local id="" before="" now=""
+  for _ in $(seq 200); do
+    if [ "$(window_count "$1")" = 1 ]; then
+      id="$(windows_named "$1")"
+      now="$(xdotool getwindowgeometry "$id" 2>/dev/null || true)"
+      [ -n "$now" ] && [ "$now" = "$before" ] && {
+        echo "$id"
+        return 0
+      }
+      before="$now"
+    fi
+    sleep 0.05
+  done
+  fail "no single settled window named '$1' (found $(window_count "$1"))"
+}
+
+# Brings a window to the front and gives it the keyboard, as a click on its task bar entry does.
+front() {  # window id
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowactivate "$1"
+  until_true "window $1 did not become active" sh -c "[ \"\$(xdotool getactivewindow)\" = $1 ]"
+}
+
+place() { "$RA_PLACE" "$@" || fail "no place for $*"; }
+
+# The user's actions on a control of a window: WINDOW is a layout id, WID its X window.
+click() {  # layout id, window id, control
+  read -r x y <<<"$(place "$1" "$3")"
+  xdotool mousemove --window "$2" "$x" "$y" click 1
+}
+pointer_over() {  # layout id, window id, control: enters at its left edge, moves to its centre
+  read -r x y <<<"$(place "$1" "$3" edge)"
+  xdotool mousemove --window "$2" "$x" "$y"
+  read -r x y <<<"$(place "$1" "$3")"
+  xdotool mousemove --window "$2" "$x" "$y"
+}
+type_into() {  # layout id, window id, control, text: replaces the box's whole text
+  click "$1" "$2" "$3"
+  xdotool key ctrl+a
+  xdotool type --delay 20 -- "$4"
+}
+choose() {  # layout id, window id, combo, row text: opens the list and picks the row
+  local row
+  row="$(place "$1" "$3" row "$4")"
+  read -r x y <<<"$(place "$1" "$3" arrow)"
+  xdotool mousemove --window "$2" "$x" "$y" click 1
+  xdotool key Home
+  [ "$row" -gt 0 ] && xdotool key --repeat "$row" --delay 20 Down
+  xdotool key Return
+}
+
+# Copies the line box with Ctrl+C and compares the clipboard with the expected line.
+expect_copied_line() {  # layout id, window id, expected line
+  click "$1" "$2" Text2
+  xdotool key ctrl+a ctrl+c
+  local got=""
+  for _ in $(seq 200); do
+    got="$(xclip -o -selection clipboard 2>/dev/null || true)"
+    [ "$got" = "$3" ] && return 0
+    sleep 0.05
+  done
+  fail "line copied from $1: expected '$3', got '$got'"
+}
+
+# Keeps a picture of the window, frame and caption included, under build/.
+screenshot() {  # window id, file name
+  import -window "$1" -frame "$artifacts/$2" 2>/dev/null || import -window "$1" "$artifacts/$2"
+  echo "screenshot: $artifacts/$2"
+}
+
+# Closes a window as a person does, with the window manager's Alt+F4.
+close_window() {  # window id
+  front "$1"
+  xdotool key alt+F4
+}
+
+wait_program_end() {
+  for _ in $(seq 200); do
+    program_running || break
+    sleep 0.05
+  done
+  program_running && fail "the program still runs after its last window closed"
+  local status=0
+  wait "$program_pid" || status=$?
+  program_pid=""
+  [ "$status" = 0 ] || fail "the program ended with status $status"
+}
