@@ -59,7 +59,6 @@ bool rleCoversEveryPixel(std::string_view data, std::int64_t width, std::int64_t
       at += padded;
       x += code;
     }
-    if (x > width) return false;
   }
   return true;
 }
