@@ -8,6 +8,7 @@
 
 #include "app/program.h"
 #include "ui/picture_store.h"
+#include "ui/program_icon.h"
 #include "ui/twips.h"
 #include "ui/window_set.h"
 
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   }
   QApplication application(argc, argv);
   application.setQuitOnLastWindowClosed(false);
+  application.setWindowIcon(ui::programIcon());
 
   ui::PictureStore pictures;
   ui::WindowSet windows(&pictures);
