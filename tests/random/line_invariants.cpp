@@ -188,14 +188,15 @@ void LineInvariants::checkTeamCounts(const form::WindowModel& editor, const Acti
                      shown(editor.cell(static_cast<int>(countCell))) + " with " +
                      std::to_string(missions) + " missions (MissionCursor " +
                      std::to_string(missionCursor) + ")");
+  // A mission cell holds its number; its argument cell holds the argument, or keeps its
+  // default when the mission had none to give (a typed mission after an earlier "Add"). Such an
+  // unused argument cell is the one cell of the block that a class may push off the record.
   const long missionEnd = countCell + 2 * missions;
-  if (missionEnd > kTeamCells) {
-    broken.push_back("the mission block ends past cell 100");
+  if (missionEnd - 1 > kTeamCells) {
+    broken.push_back("mission " + std::to_string(missions) + " lies past cell 100");
     return;
   }
-  // A mission cell holds its number; its argument cell holds the argument, or keeps its
-  // default when the mission had none to give (a typed mission after an earlier "Add").
-  for (long i = countCell + 1; i <= missionEnd; ++i) {
+  for (long i = countCell + 1; i <= std::min(missionEnd, long{kTeamCells}); ++i) {
     const std::string& c = editor.cell(static_cast<int>(i));
     const bool missionCell = (i - countCell) % 2 == 1;
     if (missionCell ? !startsWith(c, ',') : !(startsWith(c, ':') || c == ",0"))

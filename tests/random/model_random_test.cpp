@@ -8,6 +8,14 @@
 
 #include "random_run.h"
 
+namespace random_use {
+
+void PrintTo(const RunPlan& plan, std::ostream* out) {
+  *out << app::name(plan.editor) << ", seed " << plan.seed << ", " << plan.actions << " actions";
+}
+
+}  // namespace random_use
+
 namespace {
 
 using app::WindowId;
@@ -19,7 +27,7 @@ TEST_P(ModelRandomUse, EveryActionLeavesASoundLine) {
   const random_use::RunResult result =
       random_use::runRandomUse(GetParam(), random_use::modelSession);
   std::cout << random_use::describe(result.reach) << std::endl;
-  EXPECT_EQ(result.failure, "");
+  if (!result.failure.empty()) ADD_FAILURE() << result.failure;
 }
 
 std::vector<RunPlan> plans() {

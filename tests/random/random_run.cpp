@@ -106,7 +106,7 @@ std::unique_ptr<Session> modelSession() {
 RunResult runRandomUse(const RunPlan& plan,
                        const std::function<std::unique_ptr<Session>()>& start) {
   RunResult result;
-  RandomUser user(plan.seed, plan.editor);
+  RandomUser user(plan.seed, plan.editor, plan.longTexts);
   long done = 0;
   while (done < plan.actions) {
     ++result.reach.episodes;

@@ -34,6 +34,7 @@ struct RunPlan {
   long actions = 0;
   int shortestEpisode = 1000;
   int longestEpisode = 20000;
+  double longTexts = 0.3;  // typed texts in a thousand that are long
 };
 
 // How far the run reached, to tell that it went to the ends of the record.

@@ -59,7 +59,8 @@ std::string_view launcherButton(app::WindowId editor) {
 
 }  // namespace
 
-RandomUser::RandomUser(std::uint64_t seed, app::WindowId editor) : random_(seed), editor_(editor) {}
+RandomUser::RandomUser(std::uint64_t seed, app::WindowId editor, double longTexts)
+    : random_(seed), editor_(editor), longTexts_(longTexts) {}
 
 void RandomUser::changeHabits() {
   // Now and then an even-handed user, otherwise one with strong habits, drawn afresh for each
@@ -136,7 +137,7 @@ std::string RandomUser::typedText(const form::WindowModel& editor) {
     if (!rows.empty())
       return *rows[std::uniform_int_distribution<std::size_t>(0, rows.size() - 1)(random_)];
   }
-  if (p == 999 && permille(random_) < 300) return longText();
+  if (std::uniform_real_distribution<double>(0, 1000)(random_) < longTexts_) return longText();
   std::string text;
   const int pieces = std::uniform_int_distribution<int>(1, 8)(random_);
   for (int i = 0; i < pieces; ++i)

@@ -30,7 +30,8 @@ struct Action {
 
 class RandomUser {
  public:
-  RandomUser(std::uint64_t seed, app::WindowId editor);
+  // longTexts: how many typed texts in a thousand are long ones, up to a mebibyte.
+  RandomUser(std::uint64_t seed, app::WindowId editor, double longTexts);
 
   // The next action: the launcher's button when the editor is closed, otherwise an action on a
   // visible control of the editor (rarely the launcher's button again, or closing the editor).
@@ -51,6 +52,7 @@ class RandomUser {
 
   std::mt19937_64 random_;
   app::WindowId editor_;
+  double longTexts_;
   std::unordered_map<std::string, double> weights_;
   bool evenHanded_ = true;
 };
