@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "ui/accessibility.h"
 #include "ui/caption_button.h"
 #include "ui/shape_widget.h"
 #include "ui/twips.h"
@@ -89,6 +90,8 @@ void WindowWidget::createGui() {
     right = std::max(right, toPixels(row.left + row.width));
     bottom = std::max(bottom, toPixels(row.top + row.height));
   }
+
+  nameForAccessibility(this, layout_, w);
 
   // Only the controls of the tab order take the focus from the keyboard.
   QWidget* previous = nullptr;

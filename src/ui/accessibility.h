@@ -1,0 +1,17 @@
+#pragma once
+// Gives every control of a window its accessible name, so that screen readers and UI
+// automation find it: a captioned control by its caption, a box or list by the caption of the
+// label or button beside it (ui/accessible_names.h).
+
+#include <QWidget>
+
+#include "form/window.h"
+#include "ui/layout.h"
+
+namespace ui {
+
+// Names the child widgets of `window` (found by control name) from the window's layout and
+// its model's controls.
+void nameForAccessibility(QWidget* window, const WindowLayout& layout, const form::Window& model);
+
+}  // namespace ui

@@ -1,0 +1,278 @@
+// The widgets of all three windows against their layout tables: place and size at 15 twips a
+// pixel, captions and texts, fonts, colours as drawn, tab order and accessible names.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <cmath>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "app/launcher.h"
+#include "app/program.h"
+#include "qt_main.h"
+#include "team/team_window.h"
+#include "trigger/trigger_window.h"
+#include "ui/accessible_names.h"
+#include "ui/layout.h"
+#include "ui/window_set.h"
+
+namespace app {
+// Test names and failures show the window by its name.
+void PrintTo(WindowId id, std::ostream* out) {
+  *out << name(id);
+}
+}  // namespace app
+
+namespace {
+
+using app::WindowId;
+
+QString qs(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+QColor colour(ui::Rgb rgb) {
+  return QColor(rgb.red, rgb.green, rgb.blue);
+}
+int px(int twips) {
+  return static_cast<int>(std::lround(twips / 15.0));
+}
+QRect rectOf(const ui::ControlLayout& row) {
+  return QRect(px(row.left), px(row.top), px(row.width), px(row.height));
+}
+
+// All three windows open on the offscreen platform, as the program shows them.
+class Screen : public app::WindowHost {
+ public:
+  Screen() : windows(nullptr), program(form::Environment{}, this) {
+    program.start();
+    program.show(WindowId::Trigger);
+    program.show(WindowId::Team);
+  }
+  ~Screen() override {
+    for (WindowId id : program.openWindows()) program.close(id);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  void windowOpened(WindowId id, form::WindowModel& m) override {
+    windows.open(m, [this, id] { program.close(id); });
+  }
+  void windowRaised(WindowId, form::WindowModel& m) override { windows.raise(m); }
+  void windowClosed(WindowId, form::WindowModel& m) override { windows.close(m); }
+
+  ui::WindowWidget& window(WindowId id) { return *windows.find(*program.model(id)); }
+
+  ui::WindowSet windows;
+  app::Program program;
+};
+
+// A model as declared, before its Load: the design texts.
+std::unique_ptr<form::WindowModel> designOf(WindowId id) {
+  switch (id) {
+    case WindowId::Launcher:
+      return std::make_unique<app::Launcher>(form::Environment{}, [](WindowId) {});
+    case WindowId::Trigger:
+      return std::make_unique<trigger::TriggerWindow>(form::Environment{});
+    case WindowId::Team:
+      return std::make_unique<team::TeamWindow>(form::Environment{});
+  }
+  return nullptr;
+}
+
+bool hasCaption(form::Kind kind) {
+  return kind == form::Kind::Button || kind == form::Kind::Label || kind == form::Kind::Option ||
+         kind == form::Kind::Check;
+}
+
+QString shownText(QWidget* widget) {
+  if (auto* b = qobject_cast<QAbstractButton*>(widget)) return b->text();
+  if (auto* e = qobject_cast<QLineEdit*>(widget)) return e->text();
+  if (auto* c = qobject_cast<QComboBox*>(widget)) return c->currentText();
+  if (auto* l = qobject_cast<QLabel*>(widget)) return l->text();
+  return {};
+}
+
+class Layout : public ::testing::TestWithParam<WindowId> {
+ protected:
+  Screen screen;
+  ui::WindowWidget& window = screen.window(GetParam());
+  const ui::WindowLayout& layout = *ui::layoutFor(app::name(GetParam()));
+  const form::Window& model = screen.program.model(GetParam())->window();
+
+  QWidget* widget(std::string_view name) {
+    QWidget* w = window.widgetFor(name);
+    EXPECT_NE(w, nullptr) << name << " has no widget";
+    return w;
+  }
+  form::Kind kind(std::string_view name) const { return model.control(name).kind; }
+};
+
+TEST_P(Layout, EveryControlLiesWhereItsLayoutPutsIt) {
+  ASSERT_EQ(layout.controls.size(), model.controls().size());
+  for (const ui::ControlLayout& row : layout.controls) {
+    QWidget* w = widget(row.name);
+    if (w == nullptr) continue;
+    EXPECT_EQ(w->parentWidget(), &window) << row.name;
+    EXPECT_EQ(w->geometry(), rectOf(row)) << row.name;
+  }
+}
+
+TEST_P(Layout, CaptionsAreTheDesignCaptionsAndBoxesShowTheirModelsText) {
+  const std::unique_ptr<form::WindowModel> design = designOf(GetParam());
+  for (const form::Control& c : model.controls()) {
+    QWidget* w = widget(c.name);
+    if (w == nullptr || c.kind == form::Kind::Shape || c.kind == form::Kind::Image) continue;
+    EXPECT_EQ(shownText(w), qs(c.text)) << c.name;
+    if (hasCaption(c.kind)) {
+      EXPECT_EQ(shownText(w), qs(design->window().text(c.name))) << c.name;
+    }
+  }
+}
+
+TEST_P(Layout, TextBearingControlsUseTheirLayoutsFont) {
+  const QFont windowFont = QWidget().font();
+  for (const ui::ControlLayout& row : layout.controls) {
+    QWidget* w = widget(row.name);
+    if (w == nullptr || kind(row.name) == form::Kind::Shape || kind(row.name) == form::Kind::Image)
+      continue;
+    const QFont f = w->font();
+    if (row.font == ui::Font::Window) {
+      EXPECT_EQ(f.family(), windowFont.family()) << row.name;
+      EXPECT_EQ(f.pointSizeF(), windowFont.pointSizeF()) << row.name;
+      EXPECT_EQ(f.bold(), windowFont.bold()) << row.name;
+      continue;
+    }
+    EXPECT_EQ(f.family(), "Arial") << row.name;
+    EXPECT_EQ(f.pointSizeF(), row.font == ui::Font::SmallBold ? 6.75 : 12.0) << row.name;
+    EXPECT_TRUE(f.bold()) << row.name;
+    // Arial itself, or the metric twin that fonts-liberation brings.
+    const QFontInfo drawn(f);
+    EXPECT_TRUE(drawn.family() == "Arial" || drawn.family() == "Liberation Sans")
+        << row.name << " is drawn in " << drawn.family().toStdString();
+    EXPECT_TRUE(drawn.bold()) << row.name;
+  }
+}
+
+TEST_P(Layout, ControlsCarryTheirLayoutsColours) {
+  EXPECT_EQ(window.palette().color(QPalette::Window), colour(layout.background));
+  EXPECT_EQ(window.palette().color(QPalette::WindowText), colour(layout.foreground));
+  for (const ui::ControlLayout& row : layout.controls) {
+    QWidget* w = widget(row.name);
+    if (w == nullptr) continue;
+    const QPalette p = w->palette();
+    if (row.foreground) {
+      const QColor fg = colour(*row.foreground);
+      EXPECT_EQ(p.color(QPalette::WindowText), fg) << row.name;
+      if (kind(row.name) != form::Kind::Option && kind(row.name) != form::Kind::Check) {
+        EXPECT_EQ(p.color(QPalette::Text), fg) << row.name;
+      }
+    }
+    if (row.background) {
+      EXPECT_EQ(p.color(QPalette::Window), colour(*row.background)) << row.name;
+      if (kind(row.name) == form::Kind::TextBox || kind(row.name) == form::Kind::Combo) {
+        EXPECT_EQ(p.color(QPalette::Base), colour(*row.background)) << row.name;
+      }
+    }
+  }
+}
+
+// What the window looks like on the screen: the ground, the frames and the line box backdrop,
+// and the text of every shown label in its colour.
+TEST_P(Layout, TheWindowIsDrawnInItsColours) {
+  const QImage drawn = window.grab().toImage();
+  ASSERT_FALSE(drawn.isNull());
+  auto covered = [&](QPoint at, std::string_view except) {
+    for (const ui::ControlLayout& row : layout.controls)
+      if (row.name != except && kind(row.name) != form::Kind::Shape &&
+          !window.widgetFor(row.name)->isHidden() && rectOf(row).contains(at))
+        return true;
+    return false;
+  };
+
+  ASSERT_FALSE(covered(QPoint(1, 1), {}));
+  EXPECT_EQ(drawn.pixelColor(1, 1), colour(layout.background));
+
+  for (const ui::ControlLayout& row : layout.controls) {
+    if (kind(row.name) != form::Kind::Shape) continue;
+    const QRect r = rectOf(row);
+    const int border = std::max(1, row.borderWidth);
+    for (QPoint edge : {r.topLeft(), r.bottomRight()}) {
+      ASSERT_FALSE(covered(edge, row.name)) << row.name;
+      EXPECT_EQ(drawn.pixelColor(edge), colour(row.borderColour)) << row.name;
+    }
+    const QPoint inside = r.topLeft() + QPoint(border + 1, border + 1);
+    ASSERT_FALSE(covered(inside, row.name)) << row.name;
+    EXPECT_EQ(drawn.pixelColor(inside), row.fill ? colour(*row.fill) : colour(layout.background))
+        << row.name;
+  }
+
+  for (const ui::ControlLayout& row : layout.controls) {
+    if (kind(row.name) != form::Kind::Label) continue;
+    if (!row.foreground || window.widgetFor(row.name)->isHidden()) continue;
+    // The brightest pixel of the control's text is its text colour.
+    const QImage text = window.widgetFor(row.name)->grab().toImage();
+    QColor brightest = colour(ui::kBlack);
+    for (int y = 0; y < text.height(); ++y)
+      for (int x = 0; x < text.width(); ++x) {
+        const QColor c = text.pixelColor(x, y);
+        if (c.red() + c.green() + c.blue() > brightest.red() + brightest.green() + brightest.blue())
+          brightest = c;
+      }
+    EXPECT_EQ(brightest, colour(*row.foreground)) << row.name;
+  }
+}
+
+// Tab runs through the controls in the layout's order; hidden ones are shown here so that the
+// whole order is walked.
+TEST_P(Layout, TabWalksTheLayoutsOrder) {
+  for (std::string_view name : layout.tabOrder) widget(name)->show();
+  window.activateWindow();
+  widget(layout.tabOrder.front())->setFocus(Qt::TabFocusReason);
+  std::vector<std::string> walked;
+  for (std::size_t i = 0; i < layout.tabOrder.size(); ++i) {
+    walked.push_back(window.focusedControl());
+    QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+  }
+  EXPECT_EQ(walked, std::vector<std::string>(layout.tabOrder.begin(), layout.tabOrder.end()));
+  EXPECT_EQ(window.focusedControl(), layout.tabOrder.front()) << "Tab wraps to the first control";
+}
+
+TEST_P(Layout, EveryControlHasItsAccessibleName) {
+  std::set<std::string_view> listed;
+  for (const ui::AccessibleName& entry : ui::accessibleNamesFor(layout.id)) {
+    ASSERT_TRUE(model.has(entry.control)) << entry.control;
+    EXPECT_TRUE(listed.insert(entry.control).second) << entry.control << " twice";
+    EXPECT_FALSE(hasCaption(kind(entry.control))) << entry.control << " has a caption of its own";
+    const QString name = widget(entry.control)->accessibleName();
+    if (entry.labelledBy.empty()) {
+      EXPECT_EQ(name, qs(entry.name)) << entry.control;
+    } else {
+      ASSERT_TRUE(model.has(entry.labelledBy)) << entry.labelledBy;
+      EXPECT_TRUE(hasCaption(kind(entry.labelledBy))) << entry.labelledBy;
+      EXPECT_EQ(name, qs(model.text(entry.labelledBy))) << entry.control;
+    }
+  }
+  for (const form::Control& c : model.controls()) {
+    QWidget* w = widget(c.name);
+    if (w == nullptr) continue;
+    EXPECT_FALSE(w->accessibleName().isEmpty()) << c.name;
+    if (hasCaption(c.kind)) {
+      EXPECT_EQ(w->accessibleName(), qs(c.text)) << c.name;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Layout,
+                         ::testing::Values(WindowId::Launcher, WindowId::Trigger, WindowId::Team),
+                         [](const auto& info) { return std::string(app::name(info.param)); });
+
+}  // namespace
+
+RA_QT_TEST_MAIN()
