@@ -42,8 +42,10 @@ void Program::show(WindowId id) {
 void Program::close(WindowId id) {
   auto& model = models_[slot(id)];
   if (!model) return;
-  if (host_) host_->windowClosed(id, *model);
+  // The host hears of the close with the window already gone from the open ones, so that it
+  // can tell whether it was the last.
   std::erase(stacking_, id);
+  if (host_) host_->windowClosed(id, *model);
   model.reset();
 }
 

@@ -60,6 +60,25 @@ TEST_F(ProgramFixture, AClosedEditorStartsAfreshAndTheLastWindowEndsTheProgram) 
   EXPECT_EQ(program.model(WindowId::Team)->window().text("Text2"), "");
 }
 
+// The program's screen ends the program when it hears that the last window has closed.
+TEST(Program, TheHostHearsOfTheLastCloseWithNothingLeftRunning) {
+  struct EndWatch : HostLog {
+    app::Program* program = nullptr;
+    std::vector<bool> runningAtClose;
+    void windowClosed(WindowId id, form::WindowModel& m) override {
+      runningAtClose.push_back(program->running());
+      HostLog::windowClosed(id, m);
+    }
+  } host;
+  app::Program program(form::Environment{}, &host);
+  host.program = &program;
+  program.start();
+  program.show(WindowId::Team);
+  program.close(WindowId::Launcher);
+  program.close(WindowId::Team);
+  EXPECT_EQ(host.runningAtClose, (std::vector<bool>{true, false}));
+}
+
 TEST_F(ProgramFixture, ClosingAWindowThatIsNotOpenDoesNothing) {
   program.close(WindowId::Trigger);
   EXPECT_EQ(host.events.size(), 1u);
