@@ -14,6 +14,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/caption_button.h"
+#include "ui/compact_indicators.h"
 #include "ui/shape_widget.h"
 #include "ui/twips.h"
 
@@ -85,6 +86,8 @@ void WindowWidget::createGui() {
     widget->setGeometry(toPixels(row.left), toPixels(row.top), toPixels(row.width),
                         toPixels(row.height));
     applyLook(widget, row);
+    if (control.kind == form::Kind::Option || control.kind == form::Kind::Check)
+      fitIndicator(widget);
     widgets_.emplace(control.name, widget);
     names_.emplace(widget, control.name);
     right = std::max(right, toPixels(row.left + row.width));
@@ -112,6 +115,16 @@ bool WindowWidget::event(QEvent* event) {
   const bool handled = QWidget::event(event);
   if (event->type() == QEvent::Move || event->type() == QEvent::Show) fitToFrame();
   return handled;
+}
+
+void WindowWidget::fitIndicator(QWidget* button) {
+  const int limit = button->height() - 1;
+  auto& style = indicatorStyles_[limit];
+  if (style == nullptr) {
+    style = new CompactIndicators(limit);
+    style->setParent(this);
+  }
+  button->setStyle(style);
 }
 
 void WindowWidget::fitToFrame() {

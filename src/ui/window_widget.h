@@ -47,6 +47,8 @@ class WindowWidget : public QWidget {
   void connectEvents();
   QWidget* createWidget(const form::Control& control, const ControlLayout& layout);
   void applyLook(QWidget* widget, const ControlLayout& layout) const;
+  // Option buttons and check boxes draw their indicator small enough for their row.
+  void fitIndicator(QWidget* button);
   void applyControl(const form::Control& control, QWidget* widget);
   // A user action on a control: the toolkit gives it the focus, then its handler runs.
   void userAction(const std::string& control, form::Event event);
@@ -60,6 +62,7 @@ class WindowWidget : public QWidget {
   std::map<std::string, std::vector<std::string>, std::less<>> shownRows_;
   std::map<std::string, std::string, std::less<>> shownPictures_;
   QButtonGroup* options_ = nullptr;
+  std::map<int, QStyle*> indicatorStyles_;  // by indicator size, owned by this window
   bool updating_ = false;
   bool closing_ = false;
   QSize fittedFrame_;
