@@ -24,50 +24,6 @@ struct TeamLayout : ::testing::Test {
   }
 };
 
-TEST_F(TeamLayout, PlacesExactlyTheControlsTheModelDeclares) {
-  ASSERT_NE(layout, nullptr);
-  std::multiset<std::string> placed;
-  for (const ui::ControlLayout& r : layout->controls) placed.emplace(r.name);
-  std::multiset<std::string> declared;
-  for (const form::Control& c : model.window().controls()) declared.insert(c.name);
-  EXPECT_EQ(placed, declared);
-}
-
-TEST_F(TeamLayout, TabOrderHoldsEveryFocusableControlOnceStartingWithTheHouseBox) {
-  std::set<std::string> seen;
-  for (std::string_view name : layout->tabOrder) {
-    ASSERT_TRUE(model.window().has(name)) << name;
-    EXPECT_TRUE(form::takesFocus(kindOf(name))) << name;
-    EXPECT_TRUE(seen.emplace(name).second) << name << " twice";
-  }
-  for (const form::Control& c : model.window().controls())
-    if (form::takesFocus(c.kind)) {
-      EXPECT_TRUE(seen.contains(c.name)) << c.name;
-    }
-  ASSERT_FALSE(layout->tabOrder.empty());
-  EXPECT_EQ(layout->tabOrder.front(), "Combo1");
-}
-
-TEST_F(TeamLayout, FramesLieBeneathPicturesAndLabelsBeneathTheRest) {
-  auto rank = [&](form::Kind kind) {
-    if (kind == form::Kind::Shape) return 0;
-    if (kind == form::Kind::Image || kind == form::Kind::Label) return 1;
-    return 2;
-  };
-  for (std::size_t i = 1; i < layout->controls.size(); ++i)
-    EXPECT_LE(rank(kindOf(layout->controls[i - 1].name)), rank(kindOf(layout->controls[i].name)))
-        << layout->controls[i].name << " lies beneath " << layout->controls[i - 1].name;
-}
-
-TEST_F(TeamLayout, EveryControlLiesWithinTheWindow) {
-  for (const ui::ControlLayout& r : layout->controls) {
-    EXPECT_GE(r.left, 0) << r.name;
-    EXPECT_GE(r.top, 0) << r.name;
-    EXPECT_LE(r.left + r.width, 9225) << r.name;
-    EXPECT_LE(r.top + r.height, 5430) << r.name;
-  }
-}
-
 TEST_F(TeamLayout, LineBoxIsRightAlignedOnItsRedBackdrop) {
   EXPECT_TRUE(row("Text2").alignRight);
   const ui::ControlLayout& backdrop = row("Shape1");

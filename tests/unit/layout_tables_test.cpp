@@ -1,5 +1,6 @@
-// Each window's model and its layout table name the same controls, and the accessible names
-// name only controls that exist, each by a caption that the window shows.
+// Each window's layout table against its model: the same controls, a tab order of every
+// focusable control, frames beneath the rest, every control within the window; and accessible
+// names that name only controls that exist, each by a caption that the window shows.
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ namespace {
 
 using app::WindowId;
 
-class Names : public ::testing::TestWithParam<WindowId> {
+class LayoutTable : public ::testing::TestWithParam<WindowId> {
  protected:
   static app::Program& opened(app::Program& program) {
     program.start();
@@ -34,9 +35,11 @@ class Names : public ::testing::TestWithParam<WindowId> {
   app::Program program{form::Environment{}};
   const form::Window& model = opened(program).model(GetParam())->window();
   const ui::WindowLayout* layout = ui::layoutFor(app::name(GetParam()));
+
+  form::Kind kindOf(std::string_view name) const { return model.control(name).kind; }
 };
 
-TEST_P(Names, ModelAndLayoutNameTheSameControls) {
+TEST_P(LayoutTable, ModelAndLayoutNameTheSameControls) {
   ASSERT_NE(layout, nullptr);
   EXPECT_EQ(layout->id, app::name(GetParam()));
   std::multiset<std::string> placed;
@@ -47,7 +50,51 @@ TEST_P(Names, ModelAndLayoutNameTheSameControls) {
   for (std::string_view name : layout->tabOrder) EXPECT_TRUE(model.has(name)) << name;
 }
 
-TEST_P(Names, AccessibleNamesNameDeclaredControlsByShownCaptions) {
+TEST_P(LayoutTable, TabOrderHoldsEveryFocusableControlOnceStartingWithTheFirstFocus) {
+  ASSERT_NE(layout, nullptr);
+  std::set<std::string> seen;
+  for (std::string_view name : layout->tabOrder) {
+    ASSERT_TRUE(model.has(name)) << name;
+    EXPECT_TRUE(form::takesFocus(kindOf(name))) << name;
+    EXPECT_TRUE(seen.emplace(name).second) << name << " twice";
+  }
+  for (const form::Control& c : model.controls()) {
+    if (form::takesFocus(c.kind)) {
+      EXPECT_TRUE(seen.contains(c.name)) << c.name;
+    }
+  }
+  // The Load gives the focus to the first control of the tab order.
+  ASSERT_FALSE(layout->tabOrder.empty());
+  EXPECT_EQ(layout->tabOrder.front(), model.focus());
+}
+
+TEST_P(LayoutTable, FramesLieBeneathPicturesAndLabelsBeneathTheRest) {
+  ASSERT_NE(layout, nullptr);
+  auto rank = [&](std::string_view name) {
+    const form::Kind kind = kindOf(name);
+    if (kind == form::Kind::Shape) return 0;
+    if (kind == form::Kind::Image || kind == form::Kind::Label) return 1;
+    return 2;
+  };
+  for (std::size_t i = 1; i < layout->controls.size(); ++i)
+    EXPECT_LE(rank(layout->controls[i - 1].name), rank(layout->controls[i].name))
+        << layout->controls[i].name << " lies beneath " << layout->controls[i - 1].name;
+}
+
+TEST_P(LayoutTable, ControlsLieWithinTheWindow) {
+  ASSERT_NE(layout, nullptr);
+  const form::Size outer = model.outerSize();
+  for (const ui::ControlLayout& row : layout->controls) {
+    EXPECT_GE(row.left, 0) << row.name;
+    EXPECT_GE(row.top, 0) << row.name;
+    EXPECT_GT(row.width, 0) << row.name;
+    EXPECT_GT(row.height, 0) << row.name;
+    EXPECT_LE(row.left + row.width, outer.width) << row.name;
+    EXPECT_LE(row.top + row.height, outer.height) << row.name;
+  }
+}
+
+TEST_P(LayoutTable, AccessibleNamesNameDeclaredControlsByShownCaptions) {
   for (const ui::AccessibleName& entry : ui::accessibleNamesFor(app::name(GetParam()))) {
     EXPECT_TRUE(model.has(entry.control)) << entry.control;
     EXPECT_NE(entry.labelledBy.empty(), entry.name.empty()) << entry.control;
@@ -57,7 +104,7 @@ TEST_P(Names, AccessibleNamesNameDeclaredControlsByShownCaptions) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, Names,
+INSTANTIATE_TEST_SUITE_P(Windows, LayoutTable,
                          ::testing::Values(WindowId::Launcher, WindowId::Trigger, WindowId::Team),
                          [](const auto& info) { return std::string(app::name(info.param)); });
 
