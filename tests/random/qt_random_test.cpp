@@ -10,6 +10,7 @@
 #include "qt_backend.h"
 #include "qt_main.h"
 #include "random_run.h"
+#include "resident_memory.h"
 #include "ui/picture_store.h"
 
 namespace {
@@ -94,6 +95,41 @@ INSTANTIATE_TEST_SUITE_P(Seeds, QtRandomUse,
                          [](const ::testing::TestParamInfo<std::tuple<WindowId, int>>& info) {
                            return std::string(app::name(std::get<0>(info.param))) + "_seed" +
                                   std::to_string(std::get<1>(info.param));
+                         });
+
+// Opening and closing an editor's window a thousand times leaves nothing behind: checked by
+// LeakSanitizer at exit in the sanitizer build, by the resident memory elsewhere.
+class QtOpenAndClose : public ::testing::TestWithParam<WindowId> {};
+
+TEST_P(QtOpenAndClose, LeavesTheResidentMemoryFlat) {
+  constexpr int kRounds = 1000;
+  constexpr int kWarmUp = 100;
+  // Far less than a thousand windows of widgets would leave behind.
+  constexpr std::size_t kSlack = 8u << 20;
+  QtSession session;
+  const Action open(Verb::Click, WindowId::Launcher,
+                    GetParam() == WindowId::Trigger ? "Command1" : "Command2");
+  std::size_t settled = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    if (round == kWarmUp) settled = random_use::residentBytes();
+    session.apply(open);
+    ASSERT_TRUE(session.program().isOpen(GetParam()));
+    session.apply(Action(Verb::Click, GetParam(), "Command2"));
+    session.apply(Action(Verb::Close, GetParam()));
+    ASSERT_FALSE(session.program().isOpen(GetParam()));
+  }
+  std::cout << "resident memory after " << kWarmUp << " rounds " << (settled >> 10)
+            << " KiB, after " << kRounds << " rounds " << (random_use::residentBytes() >> 10)
+            << " KiB" << std::endl;
+  if (random_use::kResidentMemoryMeaningful) {
+    EXPECT_LE(random_use::residentBytes(), settled + kSlack);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editors, QtOpenAndClose,
+                         ::testing::Values(WindowId::Trigger, WindowId::Team),
+                         [](const ::testing::TestParamInfo<WindowId>& info) {
+                           return std::string(app::name(info.param));
                          });
 
 }  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+// Tells when a window has first been painted: at its first paint event the probe queues a call,
+// which runs once the paint and the flush to the screen are done.
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <ctime>
+#include <functional>
+
+namespace startup {
+
+// CLOCK_MONOTONIC is one clock for all processes, so a child's time and its parent's compare.
+inline long long monotonicNanoseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+}
+
+class FirstPaint : public QObject {
+ public:
+  // Calls painted() once, after the first paint of a widget for which isTarget() holds.
+  FirstPaint(std::function<bool(QWidget*)> isTarget, std::function<void()> painted)
+      : isTarget_(std::move(isTarget)), painted_(std::move(painted)) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
+        isTarget_(static_cast<QWidget*>(watched))) {
+      seen_ = true;
+      qApp->removeEventFilter(this);
+      QMetaObject::invokeMethod(qApp, painted_, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  std::function<bool(QWidget*)> isTarget_;
+  std::function<void()> painted_;
+  bool seen_ = false;
+};
+
+}  // namespace startup

@@ -1,0 +1,104 @@
+// The program itself, set up exactly as its main() does, with a probe that prints when the
+// launcher was first painted and, after a click on the launcher's button, when the editor's
+// window was first painted. The program stays unchanged: no hook, no environment variable.
+//   startup-probe trigger|team
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "app/program.h"
+#include "first_paint.h"
+#include "ui/picture_store.h"
+#include "ui/twips.h"
+#include "ui/window_set.h"
+
+namespace {
+
+// As in main.cpp: puts the program's windows on the screen.
+class Host : public app::WindowHost {
+ public:
+  explicit Host(ui::WindowSet& windows) : windows_(windows) {}
+  void attach(app::Program& program) { program_ = &program; }
+
+  void windowOpened(app::WindowId id, form::WindowModel& model) override {
+    windows_.open(model, [this, id] { program_->close(id); });
+  }
+  void windowRaised(app::WindowId, form::WindowModel& model) override { windows_.raise(model); }
+  void windowClosed(app::WindowId, form::WindowModel& model) override {
+    windows_.close(model);
+    if (!program_->running()) QCoreApplication::quit();
+  }
+
+ private:
+  ui::WindowSet& windows_;
+  app::Program* program_ = nullptr;
+};
+
+bool inWindow(QWidget* w, const char* name) {
+  return w->window()->objectName() == name;
+}
+
+// A press and release in the middle of the button, as the pointer gives them.
+void clickOn(QWidget* button) {
+  const QPointF at = QPointF(button->rect().center());
+  const QPointF global = button->mapToGlobal(at);
+  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(button, &press);
+  QApplication::sendEvent(button, &release);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2 || (std::strcmp(argv[1], "trigger") != 0 && std::strcmp(argv[1], "team") != 0))
+    return 2;
+  const char* editor = argv[1];
+  long long clicked = 0;
+  std::unique_ptr<startup::FirstPaint> editorPaint;
+
+  QApplication application(argc, argv);
+  application.setQuitOnLastWindowClosed(false);
+
+  startup::FirstPaint launcherPaint(
+      [](QWidget* w) { return inWindow(w, "launcher"); },
+      [&] {
+        std::printf("painted %lld\n", startup::monotonicNanoseconds());
+        QWidget* launcher = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (w->objectName() == "launcher") launcher = w;
+        auto* button = launcher->findChild<QWidget*>(
+            std::strcmp(editor, "trigger") == 0 ? "Command1" : "Command2");
+        editorPaint = std::make_unique<startup::FirstPaint>(
+            [editor](QWidget* w) { return inWindow(w, editor); },
+            [&] {
+              std::printf("editor %lld %lld\n", clicked, startup::monotonicNanoseconds());
+              std::fflush(stdout);
+              QCoreApplication::exit(0);
+            });
+        clicked = startup::monotonicNanoseconds();
+        clickOn(button);
+      });
+
+  ui::PictureStore pictures;
+  ui::WindowSet windows(&pictures);
+  Host host(windows);
+
+  form::Environment env;
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  env.screenWidth = screen.width() * ui::kTwipsPerPixel;
+  env.screenHeight = screen.height() * ui::kTwipsPerPixel;
+  env.pictures = &pictures;
+
+  app::Program program(env, &host);
+  host.attach(program);
+  program.start();
+  return application.exec();
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The process's resident memory, as the kernel counts it.
+
+#include <cstddef>
+#include <fstream>
+
+#include <unistd.h>
+
+namespace random_use {
+
+inline std::size_t residentBytes() {
+  std::size_t pages = 0;
+  std::size_t resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// AddressSanitizer keeps freed memory in quarantine, so resident memory grows there by design;
+// LeakSanitizer checks those builds at exit instead.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kResidentMemoryMeaningful = false;
+#else
+inline constexpr bool kResidentMemoryMeaningful = true;
+#endif
+
+}  // namespace random_use
