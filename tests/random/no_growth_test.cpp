@@ -10,6 +10,15 @@
 #include "form/user_actions.h"
 #include "resident_memory.h"
 
+namespace app {
+
+// Names the window in test reports.
+inline void PrintTo(WindowId id, std::ostream* out) {
+  *out << name(id);
+}
+
+}  // namespace app
+
 namespace {
 
 using app::WindowId;

@@ -13,6 +13,15 @@
 #include "resident_memory.h"
 #include "ui/picture_store.h"
 
+namespace app {
+
+// Names the window in test reports.
+inline void PrintTo(WindowId id, std::ostream* out) {
+  *out << name(id);
+}
+
+}  // namespace app
+
 namespace {
 
 using app::WindowId;
