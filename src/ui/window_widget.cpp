@@ -1,5 +1,6 @@
 #include "ui/window_widget.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -26,7 +27,7 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 QColor colour(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
 QFont fontFor(Font font) {
-  QFont f = QWidget().font();
+  QFont f = QApplication::font();
   switch (font) {
     case Font::Window:
       return f;
@@ -343,8 +344,12 @@ void WindowWidget::applyControl(const form::Control& c, QWidget* widget) {
       const QSignalBlocker editBlocker(combo->lineEdit());
       std::vector<std::string>& shown = shownRows_[c.name];
       if (shown != c.rows) {
+        // One call for all rows: row by row, the list model signals every insertion.
+        QStringList rows;
+        rows.reserve(static_cast<qsizetype>(c.rows.size()));
+        for (const std::string& row : c.rows) rows.append(qs(row));
         combo->clear();
-        for (const std::string& row : c.rows) combo->addItem(qs(row));
+        combo->addItems(rows);
         shown = c.rows;
       }
       if (c.selected >= 0 && combo->currentIndex() != c.selected) combo->setCurrentIndex(c.selected);
