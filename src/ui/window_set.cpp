@@ -1,11 +1,17 @@
 #include "ui/window_set.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 #include <stdexcept>
 
 namespace ui {
 
 WindowSet::WindowSet(const PictureStore* pictures) : pictures_(pictures) {
+  // The style would keep the small pictures it draws (button faces, indicators) in the
+  // application's picture cache under the identity of each widget's palette; they count for
+  // nothing against the cache's limit, so every window opened and closed would leave its
+  // pictures behind for good. Drawing them afresh costs the windows next to nothing.
+  QPixmapCache::setCacheLimit(0);
   focusConnection_ =
       QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
         if (now == nullptr) return;

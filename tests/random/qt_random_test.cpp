@@ -115,12 +115,18 @@ TEST_P(QtOpenAndClose, LeavesTheResidentMemoryFlat) {
   constexpr int kWarmUp = 100;
   // Far less than a thousand windows of widgets would leave behind.
   constexpr std::size_t kSlack = 8u << 20;
+  // A window that left as little as a kilobyte behind would pass this after 900 rounds.
+  constexpr std::size_t kHeapSlack = 512u << 10;
   QtSession session;
   const Action open(Verb::Click, WindowId::Launcher,
                     GetParam() == WindowId::Trigger ? "Command1" : "Command2");
   std::size_t settled = 0;
+  std::size_t settledHeap = 0;
   for (int round = 0; round < kRounds; ++round) {
-    if (round == kWarmUp) settled = random_use::residentBytes();
+    if (round == kWarmUp) {
+      settled = random_use::residentBytes();
+      settledHeap = random_use::heapInUse();
+    }
     session.apply(open);
     ASSERT_TRUE(session.program().isOpen(GetParam()));
     session.apply(Action(Verb::Click, GetParam(), "Command2"));
@@ -132,6 +138,9 @@ TEST_P(QtOpenAndClose, LeavesTheResidentMemoryFlat) {
             << " KiB" << std::endl;
   if (random_use::kResidentMemoryMeaningful) {
     EXPECT_LE(random_use::residentBytes(), settled + kSlack);
+    EXPECT_LE(random_use::heapInUse(), settledHeap + kHeapSlack)
+        << "heap in use after " << kWarmUp << " rounds " << (settledHeap >> 10) << " KiB, after "
+        << kRounds << " rounds " << (random_use::heapInUse() >> 10) << " KiB";
   }
 }
 

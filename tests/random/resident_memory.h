@@ -1,9 +1,10 @@
 #pragma once
-// The process's resident memory, as the kernel counts it.
+// The process's memory: resident, as the kernel counts it, and the heap in use.
 
 #include <cstddef>
 #include <fstream>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace random_use {
@@ -14,6 +15,10 @@ inline std::size_t residentBytes() {
   std::ifstream("/proc/self/statm") >> pages >> resident;
   return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
+
+// The bytes that the program has allocated and not yet freed: unlike resident memory, it
+// does not hide a slow growth inside pages the allocator had already taken.
+inline std::size_t heapInUse() { return mallinfo2().uordblks; }
 
 // AddressSanitizer keeps freed memory in quarantine, so resident memory grows there by design;
 // LeakSanitizer checks those builds at exit instead.
