@@ -14,30 +14,11 @@
 #include "app/program.h"
 #include "first_paint.h"
 #include "ui/picture_store.h"
+#include "ui/program_icon.h"
 #include "ui/twips.h"
 #include "ui/window_set.h"
 
 namespace {
-
-// As in main.cpp: puts the program's windows on the screen.
-class Host : public app::WindowHost {
- public:
-  explicit Host(ui::WindowSet& windows) : windows_(windows) {}
-  void attach(app::Program& program) { program_ = &program; }
-
-  void windowOpened(app::WindowId id, form::WindowModel& model) override {
-    windows_.open(model, [this, id] { program_->close(id); });
-  }
-  void windowRaised(app::WindowId, form::WindowModel& model) override { windows_.raise(model); }
-  void windowClosed(app::WindowId, form::WindowModel& model) override {
-    windows_.close(model);
-    if (!program_->running()) QCoreApplication::quit();
-  }
-
- private:
-  ui::WindowSet& windows_;
-  app::Program* program_ = nullptr;
-};
 
 bool inWindow(QWidget* w, const char* name) {
   return w->window()->objectName() == name;
@@ -66,6 +47,7 @@ int main(int argc, char** argv) {
 
   QApplication application(argc, argv);
   application.setQuitOnLastWindowClosed(false);
+  application.setWindowIcon(ui::programIcon());
 
   startup::FirstPaint launcherPaint(
       [](QWidget* w) { return inWindow(w, "launcher"); },
@@ -89,7 +71,6 @@ int main(int argc, char** argv) {
 
   ui::PictureStore pictures;
   ui::WindowSet windows(&pictures);
-  Host host(windows);
 
   form::Environment env;
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -97,8 +78,11 @@ int main(int argc, char** argv) {
   env.screenHeight = screen.height() * ui::kTwipsPerPixel;
   env.pictures = &pictures;
 
-  app::Program program(env, &host);
-  host.attach(program);
+  app::Program program(env, &windows);
+  windows.onUserClose([&program](form::WindowModel& model) {
+    program.close(model);
+    if (!program.running()) QCoreApplication::quit();
+  });
   program.start();
   return application.exec();
 }

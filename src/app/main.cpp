@@ -14,26 +14,6 @@
 
 namespace {
 
-// Puts the program's windows on the screen and ends the program with its last window.
-class Host : public app::WindowHost {
- public:
-  explicit Host(ui::WindowSet& windows) : windows_(windows) {}
-  void attach(app::Program& program) { program_ = &program; }
-
-  void windowOpened(app::WindowId id, form::WindowModel& model) override {
-    windows_.open(model, [this, id] { program_->close(id); });
-  }
-  void windowRaised(app::WindowId, form::WindowModel& model) override { windows_.raise(model); }
-  void windowClosed(app::WindowId, form::WindowModel& model) override {
-    windows_.close(model);
-    if (!program_->running()) QCoreApplication::quit();
-  }
-
- private:
-  ui::WindowSet& windows_;
-  app::Program* program_ = nullptr;
-};
-
 bool hasDisplay() {
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   if (platform != nullptr && *platform != '\0') return true;
@@ -58,7 +38,6 @@ int main(int argc, char** argv) {
 
   ui::PictureStore pictures;
   ui::WindowSet windows(&pictures);
-  Host host(windows);
 
   form::Environment env;
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -66,8 +45,12 @@ int main(int argc, char** argv) {
   env.screenHeight = screen.height() * ui::kTwipsPerPixel;
   env.pictures = &pictures;
 
-  app::Program program(env, &host);
-  host.attach(program);
+  app::Program program(env, &windows);
+  // The program ends with its last window.
+  windows.onUserClose([&program](form::WindowModel& model) {
+    program.close(model);
+    if (!program.running()) QCoreApplication::quit();
+  });
   program.start();
   return application.exec();
 }

@@ -8,11 +8,13 @@
 
 namespace app {
 
-Program::Program(form::Environment env, WindowHost* host) : env_(env), host_(host) {}
+Program::Program(form::Environment env, form::WindowHost* host) : env_(env), host_(host) {}
 
 Program::~Program() = default;
 
-void Program::start() { show(WindowId::Launcher); }
+void Program::start() {
+  show(WindowId::Launcher);
+}
 
 std::unique_ptr<form::WindowModel> Program::create(WindowId id) {
   switch (id) {
@@ -31,12 +33,12 @@ void Program::show(WindowId id) {
   std::erase(stacking_, id);
   stacking_.push_back(id);
   if (model) {
-    if (host_) host_->windowRaised(id, *model);
+    if (host_) host_->windowRaised(*model);
     return;
   }
   model = create(id);
   model->load();
-  if (host_) host_->windowOpened(id, *model);
+  if (host_) host_->windowOpened(*model);
 }
 
 void Program::close(WindowId id) {
@@ -45,11 +47,18 @@ void Program::close(WindowId id) {
   // The host hears of the close with the window already gone from the open ones, so that it
   // can tell whether it was the last.
   std::erase(stacking_, id);
-  if (host_) host_->windowClosed(id, *model);
+  if (host_) host_->windowClosed(*model);
   model.reset();
 }
 
-form::WindowModel* Program::model(WindowId id) const { return models_[slot(id)].get(); }
+void Program::close(const form::WindowModel& window) {
+  for (WindowId id : openWindows())
+    if (model(id) == &window) return close(id);
+}
+
+form::WindowModel* Program::model(WindowId id) const {
+  return models_[slot(id)].get();
+}
 
 std::vector<WindowId> Program::openWindows() const {
   std::vector<WindowId> open;

@@ -6,15 +6,15 @@
 #include <memory>
 #include <vector>
 
-#include "app/window_host.h"
 #include "app/window_id.h"
+#include "form/window_host.h"
 #include "form/window_model.h"
 
 namespace app {
 
 class Program {
  public:
-  explicit Program(form::Environment env, WindowHost* host = nullptr);
+  explicit Program(form::Environment env, form::WindowHost* host = nullptr);
   ~Program();
 
   // Shows the launcher, the start window.
@@ -23,6 +23,8 @@ class Program {
   void show(WindowId id);
   // A closed editor starts afresh when it is shown again.
   void close(WindowId id);
+  // The same for the window of this model; nothing when it is not one of the program's.
+  void close(const form::WindowModel& model);
 
   bool isOpen(WindowId id) const { return model(id) != nullptr; }
   form::WindowModel* model(WindowId id) const;
@@ -36,7 +38,7 @@ class Program {
   static std::size_t slot(WindowId id) { return static_cast<std::size_t>(id); }
 
   form::Environment env_;
-  WindowHost* host_;
+  form::WindowHost* host_;
   std::array<std::unique_ptr<form::WindowModel>, 3> models_;
   std::vector<WindowId> stacking_;
 };

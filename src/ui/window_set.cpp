@@ -25,20 +25,21 @@ WindowSet::~WindowSet() {
   for (auto& [model, widget] : widgets_) delete widget;
 }
 
-WindowWidget& WindowSet::open(form::WindowModel& model, std::function<void()> onUserClose) {
+void WindowSet::windowOpened(form::WindowModel& model) {
   const WindowLayout* layout = layoutFor(model.id());
   if (layout == nullptr) throw std::logic_error("no layout for window " + std::string(model.id()));
-  auto* widget = new WindowWidget(model, *layout, pictures_, std::move(onUserClose));
+  auto* widget = new WindowWidget(model, *layout, pictures_, [this, &model] {
+    if (closeRequested_) closeRequested_(model);
+  });
   widgets_[&model] = widget;
   widget->show();
   widget->fitToFrame();
   widget->updateControls();
   widget->raise();
   widget->activateWindow();
-  return *widget;
 }
 
-void WindowSet::raise(form::WindowModel& model) {
+void WindowSet::windowRaised(form::WindowModel& model) {
   WindowWidget* widget = find(model);
   if (widget == nullptr) return;
   widget->showNormal();
@@ -46,7 +47,7 @@ void WindowSet::raise(form::WindowModel& model) {
   widget->activateWindow();
 }
 
-void WindowSet::close(form::WindowModel& model) {
+void WindowSet::windowClosed(form::WindowModel& model) {
   auto it = widgets_.find(&model);
   if (it == widgets_.end()) return;
   WindowWidget* widget = it->second;

@@ -5,26 +5,34 @@
 #include <map>
 #include <memory>
 
+#include "form/window_host.h"
 #include "form/window_model.h"
 #include "ui/picture_store.h"
 #include "ui/window_widget.h"
 
 namespace ui {
 
-class WindowSet {
+class WindowSet : public form::WindowHost {
  public:
   explicit WindowSet(const PictureStore* pictures);
-  ~WindowSet();
+  ~WindowSet() override;
 
-  // Builds and shows the window of a freshly loaded model. onUserClose runs when the user
-  // closes it; the owner then calls close().
-  WindowWidget& open(form::WindowModel& model, std::function<void()> onUserClose);
-  void raise(form::WindowModel& model);
-  void close(form::WindowModel& model);
+  // What to do when the user closes a window: the owner tells its program, which then closes
+  // the window here through windowClosed().
+  void onUserClose(std::function<void(form::WindowModel&)> closeRequested) {
+    closeRequested_ = std::move(closeRequested);
+  }
+
+  // Builds and shows the window of a freshly loaded model.
+  void windowOpened(form::WindowModel& model) override;
+  // Brings the window to the front.
+  void windowRaised(form::WindowModel& model) override;
+  void windowClosed(form::WindowModel& model) override;
   WindowWidget* find(const form::WindowModel& model) const;
 
  private:
   const PictureStore* pictures_;
+  std::function<void(form::WindowModel&)> closeRequested_;
   std::map<const form::WindowModel*, WindowWidget*> widgets_;
   QMetaObject::Connection focusConnection_;
 };

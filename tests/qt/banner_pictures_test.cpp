@@ -53,22 +53,18 @@ TEST(ProgramIcon, IsCompiledIn) {
 }
 
 // The program's windows over a picture store, started in a given folder.
-class Screen : public app::WindowHost {
+class Screen {
  public:
   explicit Screen(const std::filesystem::path& folder)
-      : previous(enter(folder)), windows(&store), program(environment(), this) {
+      : previous(enter(folder)), windows(&store), program(environment(), &windows) {
+    windows.onUserClose([this](form::WindowModel& m) { program.close(m); });
     program.start();
   }
-  ~Screen() override {
+  ~Screen() {
     for (WindowId id : program.openWindows()) program.close(id);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     std::filesystem::current_path(previous);
   }
-  void windowOpened(WindowId id, form::WindowModel& m) override {
-    windows.open(m, [this, id] { program.close(id); });
-  }
-  void windowRaised(WindowId, form::WindowModel& m) override { windows.raise(m); }
-  void windowClosed(WindowId, form::WindowModel& m) override { windows.close(m); }
 
   QLabel* image(WindowId id, const char* name) {
     return qobject_cast<QLabel*>(windows.find(*program.model(id))->widgetFor(name));

@@ -16,18 +16,16 @@ namespace {
 
 using app::WindowId;
 
-class Screen : public app::WindowHost {
+class Screen {
  public:
-  Screen() : windows(nullptr), program(form::Environment{}, this) { program.start(); }
-  ~Screen() override {
+  Screen() : windows(nullptr), program(form::Environment{}, &windows) {
+    windows.onUserClose([this](form::WindowModel& m) { program.close(m); });
+    program.start();
+  }
+  ~Screen() {
     for (WindowId id : program.openWindows()) program.close(id);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  void windowOpened(WindowId id, form::WindowModel& m) override {
-    windows.open(m, [this, id] { program.close(id); });
-  }
-  void windowRaised(WindowId, form::WindowModel& m) override { windows.raise(m); }
-  void windowClosed(WindowId, form::WindowModel& m) override { windows.close(m); }
 
   template <class W>
   W* widget(WindowId id, const char* name) {

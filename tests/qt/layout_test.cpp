@@ -50,22 +50,18 @@ QRect rectOf(const ui::ControlLayout& row) {
 }
 
 // All three windows open on the offscreen platform, as the program shows them.
-class Screen : public app::WindowHost {
+class Screen {
  public:
-  Screen() : windows(nullptr), program(form::Environment{}, this) {
+  Screen() : windows(nullptr), program(form::Environment{}, &windows) {
+    windows.onUserClose([this](form::WindowModel& m) { program.close(m); });
     program.start();
     program.show(WindowId::Trigger);
     program.show(WindowId::Team);
   }
-  ~Screen() override {
+  ~Screen() {
     for (WindowId id : program.openWindows()) program.close(id);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
-  void windowOpened(WindowId id, form::WindowModel& m) override {
-    windows.open(m, [this, id] { program.close(id); });
-  }
-  void windowRaised(WindowId, form::WindowModel& m) override { windows.raise(m); }
-  void windowClosed(WindowId, form::WindowModel& m) override { windows.close(m); }
 
   ui::WindowWidget& window(WindowId id) { return *windows.find(*program.model(id)); }
 

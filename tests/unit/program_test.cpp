@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/launcher.h"
 #include "app/program.h"
 #include "form/user_actions.h"
 
@@ -12,16 +13,16 @@ namespace {
 
 using app::WindowId;
 
-class HostLog : public app::WindowHost {
+class HostLog : public form::WindowHost {
  public:
-  void windowOpened(WindowId id, form::WindowModel&) override { note("open", id); }
-  void windowRaised(WindowId id, form::WindowModel&) override { note("raise", id); }
-  void windowClosed(WindowId id, form::WindowModel&) override { note("close", id); }
+  void windowOpened(form::WindowModel& m) override { note("open", m); }
+  void windowRaised(form::WindowModel& m) override { note("raise", m); }
+  void windowClosed(form::WindowModel& m) override { note("close", m); }
   std::vector<std::string> events;
 
  private:
-  void note(const char* what, WindowId id) {
-    events.push_back(std::string(what) + " " + std::string(app::name(id)));
+  void note(const char* what, const form::WindowModel& m) {
+    events.push_back(std::string(what) + " " + std::string(m.id()));
   }
 };
 
@@ -65,9 +66,9 @@ TEST(Program, TheHostHearsOfTheLastCloseWithNothingLeftRunning) {
   struct EndWatch : HostLog {
     app::Program* program = nullptr;
     std::vector<bool> runningAtClose;
-    void windowClosed(WindowId id, form::WindowModel& m) override {
+    void windowClosed(form::WindowModel& m) override {
       runningAtClose.push_back(program->running());
-      HostLog::windowClosed(id, m);
+      HostLog::windowClosed(m);
     }
   } host;
   app::Program program(form::Environment{}, &host);
@@ -81,7 +82,16 @@ TEST(Program, TheHostHearsOfTheLastCloseWithNothingLeftRunning) {
 
 TEST_F(ProgramFixture, ClosingAWindowThatIsNotOpenDoesNothing) {
   program.close(WindowId::Trigger);
+  app::Launcher stranger(form::Environment{}, [](WindowId) {});
+  program.close(stranger);
   EXPECT_EQ(host.events.size(), 1u);
+}
+
+TEST_F(ProgramFixture, AWindowIsClosedByItsModelAsByItsName) {
+  form::click(launcher(), "Command2");
+  program.close(*program.model(WindowId::Team));
+  EXPECT_FALSE(program.isOpen(WindowId::Team));
+  EXPECT_EQ(host.events.back(), "close team");
 }
 
 }  // namespace

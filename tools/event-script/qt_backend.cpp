@@ -16,7 +16,9 @@ namespace script {
 
 namespace {
 
-std::string str(const QString& text) { return text.toStdString(); }
+std::string str(const QString& text) {
+  return text.toStdString();
+}
 
 // Plain printable ASCII goes in as key presses; anything else (and long texts, which would
 // take a key event a character) arrives as input-method text, as a paste or an IME gives it.
@@ -53,7 +55,8 @@ QtBackend::~QtBackend() {
 
 void QtBackend::start(form::Environment env) {
   windows_ = std::make_unique<ui::WindowSet>(pictures_());
-  program_ = std::make_unique<app::Program>(env, this);
+  program_ = std::make_unique<app::Program>(env, windows_.get());
+  windows_->onUserClose([this](form::WindowModel& model) { program_->close(model); });
   program_->start();
   settle();
 }
@@ -62,14 +65,6 @@ void QtBackend::settle() {
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
-
-void QtBackend::windowOpened(app::WindowId id, form::WindowModel& model) {
-  windows_->open(model, [this, id] { program_->close(id); });
-}
-
-void QtBackend::windowRaised(app::WindowId, form::WindowModel& model) { windows_->raise(model); }
-
-void QtBackend::windowClosed(app::WindowId, form::WindowModel& model) { windows_->close(model); }
 
 ui::WindowWidget& QtBackend::windowWidget(app::WindowId window) {
   form::WindowModel* model = program_->model(window);
@@ -87,8 +82,8 @@ QWidget& QtBackend::widget(app::WindowId window, std::string_view control) {
 void QtBackend::click(app::WindowId window, std::string_view control) {
   QWidget& w = widget(window, control);
   // Option buttons and check boxes answer a click on their indicator or caption.
-  const QPoint at = qobject_cast<QPushButton*>(&w) != nullptr ? w.rect().center()
-                                                              : QPoint(5, w.height() / 2);
+  const QPoint at =
+      qobject_cast<QPushButton*>(&w) != nullptr ? w.rect().center() : QPoint(5, w.height() / 2);
   QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, at);
   settle();
 }
@@ -168,7 +163,9 @@ int QtBackend::value(app::WindowId window, std::string_view control) {
   return button != nullptr && button->isChecked() ? 1 : 0;
 }
 
-std::string QtBackend::focus(app::WindowId window) { return windowWidget(window).focusedControl(); }
+std::string QtBackend::focus(app::WindowId window) {
+  return windowWidget(window).focusedControl();
+}
 
 std::vector<app::WindowId> QtBackend::openWindows() {
   std::vector<app::WindowId> open;

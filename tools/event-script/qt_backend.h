@@ -4,14 +4,13 @@
 #include <functional>
 #include <memory>
 
-#include "app/window_host.h"
 #include "backend.h"
 #include "ui/picture_store.h"
 #include "ui/window_set.h"
 
 namespace script {
 
-class QtBackend : public Backend, public app::WindowHost {
+class QtBackend : public Backend {
  public:
   // The picture store of the running file, created by the runner before start().
   explicit QtBackend(std::function<const ui::PictureStore*()> pictures);
@@ -36,10 +35,6 @@ class QtBackend : public Backend, public app::WindowHost {
   std::vector<app::WindowId> openWindows() override;
 
  private:
-  void windowOpened(app::WindowId id, form::WindowModel& model) override;
-  void windowRaised(app::WindowId id, form::WindowModel& model) override;
-  void windowClosed(app::WindowId id, form::WindowModel& model) override;
-
   ui::WindowWidget& windowWidget(app::WindowId window);
   QWidget& widget(app::WindowId window, std::string_view control);
   static void settle();
