@@ -3,10 +3,8 @@
 // window was first painted. The program stays unchanged: no hook, no environment variable.
 //   startup-probe trigger|team
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -15,7 +13,7 @@
 #include "first_paint.h"
 #include "ui/picture_store.h"
 #include "ui/program_icon.h"
-#include "ui/twips.h"
+#include "ui/screen_environment.h"
 #include "ui/window_set.h"
 
 namespace {
@@ -72,13 +70,7 @@ int main(int argc, char** argv) {
   ui::PictureStore pictures;
   ui::WindowSet windows(&pictures);
 
-  form::Environment env;
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  env.screenWidth = screen.width() * ui::kTwipsPerPixel;
-  env.screenHeight = screen.height() * ui::kTwipsPerPixel;
-  env.pictures = &pictures;
-
-  app::Program program(env, &windows);
+  app::Program program(ui::screenEnvironment(&pictures), &windows);
   windows.onUserClose([&program](form::WindowModel& model) {
     program.close(model);
     if (!program.running()) QCoreApplication::quit();

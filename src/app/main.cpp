@@ -1,15 +1,13 @@
 // The program: the Qt application, the launcher and the editor windows.
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/program.h"
 #include "ui/picture_store.h"
 #include "ui/program_icon.h"
-#include "ui/twips.h"
+#include "ui/screen_environment.h"
 #include "ui/window_set.h"
 
 namespace {
@@ -39,13 +37,7 @@ int main(int argc, char** argv) {
   ui::PictureStore pictures;
   ui::WindowSet windows(&pictures);
 
-  form::Environment env;
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  env.screenWidth = screen.width() * ui::kTwipsPerPixel;
-  env.screenHeight = screen.height() * ui::kTwipsPerPixel;
-  env.pictures = &pictures;
-
-  app::Program program(env, &windows);
+  app::Program program(ui::screenEnvironment(&pictures), &windows);
   // The program ends with its last window.
   windows.onUserClose([&program](form::WindowModel& model) {
     program.close(model);

@@ -7,13 +7,13 @@ namespace form {
 Window::Window(std::string caption, Size outer, std::span<const ControlSpec> controls)
     : caption_(std::move(caption)), outer_(outer) {
   controls_.reserve(controls.size());
-  for (const ControlSpec& spec : controls) {
+  for (const ControlSpec& declared : controls) {
     Control c;
-    c.name = spec.name;
-    c.kind = spec.kind;
-    c.text = spec.text;
-    c.visible = spec.visible;
-    c.readOnly = spec.readOnly;
+    c.name = declared.name;
+    c.kind = declared.kind;
+    c.text = declared.text;
+    c.visible = declared.visible;
+    c.readOnly = declared.readOnly;
     if (!index_.emplace(c.name, controls_.size()).second)
       throw std::logic_error("control declared twice: " + c.name);
     controls_.push_back(std::move(c));

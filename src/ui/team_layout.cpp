@@ -1,59 +1,13 @@
 #include <array>
 
 #include "ui/layout.h"
+#include "ui/layout_rows.h"
 
 namespace ui {
 
 namespace {
 
-// The frames of the groups: a red border of width 2, the fill left undrawn.
-constexpr ControlLayout frame(std::string_view name, int left, int top, int width, int height) {
-  return {.name = name,
-          .left = left,
-          .top = top,
-          .width = width,
-          .height = height,
-          .foreground = std::nullopt,
-          .background = std::nullopt};
-}
-
-constexpr ControlLayout image(std::string_view name, int left, int top, int width, int height) {
-  return {.name = name,
-          .left = left,
-          .top = top,
-          .width = width,
-          .height = height,
-          .foreground = std::nullopt,
-          .background = std::nullopt};
-}
-
-// Labels, option and check buttons, text boxes and combo boxes: white "Arial" 6.75 bold on black.
-constexpr ControlLayout plain(std::string_view name, int left, int top, int width, int height) {
-  return {.name = name, .left = left, .top = top, .width = width, .height = height};
-}
-
-// Command buttons keep the platform's button face, with the window's small bold font.
-constexpr ControlLayout button(std::string_view name, int left, int top, int width, int height) {
-  return {.name = name,
-          .left = left,
-          .top = top,
-          .width = width,
-          .height = height,
-          .foreground = std::nullopt,
-          .background = std::nullopt};
-}
-
-// The hover strips: borderless, black, in the default font and text colour.
-constexpr ControlLayout strip(std::string_view name, int left, int width) {
-  return {.name = name,
-          .left = left,
-          .top = 840,
-          .width = width,
-          .height = 195,
-          .font = Font::Window,
-          .foreground = std::nullopt,
-          .border = false};
-}
+using namespace rows;
 
 // Rows in stacking order: frames beneath, then pictures and labels, then the other controls.
 // Text9 comes after Combo2, which it overlaps; the two are never shown together.
@@ -83,8 +37,8 @@ constexpr auto kControls = std::to_array<ControlLayout>({
     plain("Label1", 1560, 1320, 855, 255),
     plain("Label2", 7200, 2040, 1215, 135),
 
-    strip("Text7", 240, 4335),
-    strip("Text6", 4920, 4095),
+    strip("Text7", 240, 840, 4335, 195),
+    strip("Text6", 4920, 840, 4095, 195),
     button("Command1", 240, 1320, 1095, 255),
     plain("Text1", 2520, 1320, 1455, 240),
     button("Add1", 240, 1680, 1455, 255),

@@ -1,58 +1,13 @@
 #include <array>
 
 #include "ui/layout.h"
+#include "ui/layout_rows.h"
 
 namespace ui {
 
 namespace {
 
-constexpr ControlLayout frame(std::string_view name, int left, int top, int width, int height) {
-  return {.name = name,
-          .left = left,
-          .top = top,
-          .width = width,
-          .height = height,
-          .foreground = std::nullopt,
-          .background = std::nullopt};
-}
-
-constexpr ControlLayout image(std::string_view name, int left, int top, int width, int height) {
-  return {.name = name,
-          .left = left,
-          .top = top,
-          .width = width,
-          .height = height,
-          .foreground = std::nullopt,
-          .background = std::nullopt};
-}
-
-// Labels, option buttons, text boxes and combo boxes: white "Arial" 6.75 bold on black.
-constexpr ControlLayout plain(std::string_view name, int left, int top, int width, int height) {
-  return {.name = name, .left = left, .top = top, .width = width, .height = height};
-}
-
-// Command buttons keep the standard button look, with the window's small bold font.
-constexpr ControlLayout button(std::string_view name, int left, int top, int width, int height) {
-  return {.name = name,
-          .left = left,
-          .top = top,
-          .width = width,
-          .height = height,
-          .foreground = std::nullopt,
-          .background = std::nullopt};
-}
-
-// The hover strips: borderless, black, in the default font and text colour.
-constexpr ControlLayout strip(std::string_view name, int left, int top) {
-  return {.name = name,
-          .left = left,
-          .top = top,
-          .width = 4335,
-          .height = 255,
-          .font = Font::Window,
-          .foreground = std::nullopt,
-          .border = false};
-}
+using namespace rows;
 
 constexpr int kParameterLeft = 7680;
 constexpr int kLabelTop = 3120;
@@ -97,8 +52,8 @@ constexpr auto kControls = std::to_array<ControlLayout>({
     plain("Label8", kParameterLeft, kLabelTop, 1095, 255),
     plain("Label9", kParameterLeft, kLabelTop, 1095, 255),
 
-    strip("Text7", 120, 960),
-    strip("Text6", 4560, 960),
+    strip("Text7", 120, 960, 4335, 255),
+    strip("Text6", 4560, 960, 4335, 255),
 
     button("Command1", 240, 1440, 1215, 255),
     plain("Text1", 2880, 1440, 1455, 255),

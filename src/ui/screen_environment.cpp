@@ -1,0 +1,20 @@
+#include "ui/screen_environment.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "ui/twips.h"
+
+namespace ui {
+
+form::Environment screenEnvironment(form::PictureSource* pictures) {
+  form::Environment env;
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    env.screenWidth = screen->geometry().width() * kTwipsPerPixel;
+    env.screenHeight = screen->geometry().height() * kTwipsPerPixel;
+  }
+  env.pictures = pictures;
+  return env;
+}
+
+}  // namespace ui
