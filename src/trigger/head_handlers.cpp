@@ -4,14 +4,7 @@
 namespace trigger {
 
 void TriggerWindow::newName() {
-  form::Window& w = window();
-  cells_[kNameCell] = w.text("Text1");
-  w.setText("Text1", cells_[kNameCell]);
-  w.setFocus("Text1");
-  // Unlike ShowTriggerLine, the line box is not emptied first.
-  lineText_ = cells_.join(1, kCellCount);
-  w.setText("Text2", lineText_);
-  w.setFocus("Text2");
+  takeBoxIntoCell("Text1", kNameCell);
 }
 
 void TriggerWindow::countryApplied() {
@@ -20,11 +13,17 @@ void TriggerWindow::countryApplied() {
 }
 
 void TriggerWindow::repeat() {
+  takeBoxIntoCell("Text8", kRepeatCell);
+}
+
+// New Name and Repeat: the box's text enters its cell verbatim and is shown back in the box,
+// then the line is assembled; unlike ShowTriggerLine, the line box is not emptied first.
+void TriggerWindow::takeBoxIntoCell(std::string_view box, int cell) {
   form::Window& w = window();
   lineText_.clear();
-  cells_[kRepeatCell] = w.text("Text8");
-  w.setText("Text8", cells_[kRepeatCell]);
-  w.setFocus("Text8");
+  cells_[cell] = w.text(box);
+  w.setText(box, cells_[cell]);
+  w.setFocus(box);
   lineText_ = cells_.join(1, kCellCount);
   w.setText("Text2", lineText_);
   w.setFocus("Text2");

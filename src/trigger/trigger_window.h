@@ -53,6 +53,7 @@ class TriggerWindow : public form::WindowModel {
 
  private:
   void showLine();
+  void takeBoxIntoCell(std::string_view box, int cell);
   void writeDefaults(int firstCell);
   void hideInsertRows();
   void hideParameterPickers();
