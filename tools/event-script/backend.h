@@ -32,6 +32,8 @@ class Backend {
   virtual std::string item(app::WindowId window, std::string_view control, int row) = 0;
   virtual int value(app::WindowId window, std::string_view control) = 0;
   virtual std::string focus(app::WindowId window) = 0;
+  // The picture an image shows: the name of the file it came from, or "builtin".
+  virtual std::string picture(app::WindowId window, std::string_view control) = 0;
   virtual std::vector<app::WindowId> openWindows() = 0;
 };
 

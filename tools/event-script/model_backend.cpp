@@ -25,7 +25,9 @@ void ModelBackend::choose(app::WindowId window, std::string_view control, int ro
   form::choose(model(window), control, row);
 }
 
-void ModelBackend::close(app::WindowId window) { program_->close(window); }
+void ModelBackend::close(app::WindowId window) {
+  program_->close(window);
+}
 
 std::string ModelBackend::text(app::WindowId window, std::string_view control) {
   return model(window).window().text(control);
@@ -53,8 +55,17 @@ int ModelBackend::value(app::WindowId window, std::string_view control) {
   return model(window).window().value(control);
 }
 
-std::string ModelBackend::focus(app::WindowId window) { return model(window).window().focus(); }
+std::string ModelBackend::focus(app::WindowId window) {
+  return model(window).window().focus();
+}
 
-std::vector<app::WindowId> ModelBackend::openWindows() { return program_->openWindows(); }
+std::string ModelBackend::picture(app::WindowId window, std::string_view control) {
+  const std::string& file = model(window).window().control(control).picture;
+  return file.empty() ? "builtin" : file;
+}
+
+std::vector<app::WindowId> ModelBackend::openWindows() {
+  return program_->openWindows();
+}
 
 }  // namespace script

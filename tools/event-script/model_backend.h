@@ -25,6 +25,7 @@ class ModelBackend : public Backend {
   std::string item(app::WindowId window, std::string_view control, int row) override;
   int value(app::WindowId window, std::string_view control) override;
   std::string focus(app::WindowId window) override;
+  std::string picture(app::WindowId window, std::string_view control) override;
   std::vector<app::WindowId> openWindows() override;
 
  private:

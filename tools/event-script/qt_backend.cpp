@@ -167,6 +167,22 @@ std::string QtBackend::focus(app::WindowId window) {
   return windowWidget(window).focusedControl();
 }
 
+std::string QtBackend::picture(app::WindowId window, std::string_view control) {
+  const std::string& file = program_->model(window)->window().control(control).picture;
+  const ui::PictureStore* store = pictures_();
+  const QImage expected =
+      file.empty() || store == nullptr ? ui::PictureStore::builtin(control) : store->picture(file);
+  auto* label = qobject_cast<QLabel*>(&widget(window, control));
+  const QImage shown = label == nullptr ? QImage() : label->pixmap().toImage();
+  const auto comparable = [](const QImage& image) {
+    return image.convertToFormat(QImage::Format_ARGB32);
+  };
+  const std::string name = file.empty() ? "builtin" : file;
+  if (shown.isNull() || comparable(shown) != comparable(expected))
+    return "a picture other than the one from " + name;
+  return name;
+}
+
 std::vector<app::WindowId> QtBackend::openWindows() {
   std::vector<app::WindowId> open;
   for (app::WindowId id : program_->openWindows()) {

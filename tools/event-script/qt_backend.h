@@ -32,6 +32,8 @@ class QtBackend : public Backend {
   std::string item(app::WindowId window, std::string_view control, int row) override;
   int value(app::WindowId window, std::string_view control) override;
   std::string focus(app::WindowId window) override;
+  // Which file the picture came from only the model knows; the widget must show that picture.
+  std::string picture(app::WindowId window, std::string_view control) override;
   std::vector<app::WindowId> openWindows() override;
 
  private:

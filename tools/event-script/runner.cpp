@@ -283,7 +283,8 @@ class FileRun {
       const form::Control& c = control(words[2].text);
       if (c.kind != form::Kind::Check && c.kind != form::Kind::Option)
         throw StepError{c.name + " has no value"};
-      checkNumber("value of " + c.name, integerArgument(words[3]), backend_.value(current_, c.name));
+      checkNumber("value of " + c.name, integerArgument(words[3]),
+                  backend_.value(current_, c.name));
     } else if (what == "focus") {
       arity(words, 3);
       const std::string& name = control(words[2].text).name;
@@ -308,21 +309,20 @@ class FileRun {
       arity(words, 4);
       const form::Control& c = control(words[2].text);
       if (c.kind != form::Kind::Image) throw StepError{c.name + " is not an image"};
-      const std::string got = c.picture.empty() ? "builtin" : c.picture;
-      checkText("picture of " + c.name, words[3].text, got);
+      checkText("picture of " + c.name, words[3].text, backend_.picture(current_, c.name));
     } else if (what == "position") {
       arity(words, 4);
       auto left = parseNumber(words[2].text);
       auto top = parseNumber(words[3].text);
       if (!left || !top) throw StepError{"expect position takes two numbers of twips"};
       const form::Window& w = model().window();
-      check(*left == w.left() && *top == w.top(),
-            "position " + words[2].text + " " + words[3].text,
+      check(*left == w.left() && *top == w.top(), "position " + words[2].text + " " + words[3].text,
             twips(w.left()) + " " + twips(w.top()));
     } else if (what == "windows") {
       std::vector<std::string> expected, got;
       for (std::size_t i = 2; i < words.size(); ++i) {
-        if (!app::windowNamed(words[i].text)) throw StepError{"unknown window " + quote(words[i].text)};
+        if (!app::windowNamed(words[i].text))
+          throw StepError{"unknown window " + quote(words[i].text)};
         expected.push_back(words[i].text);
       }
       for (WindowId id : backend_.openWindows()) got.emplace_back(app::name(id));

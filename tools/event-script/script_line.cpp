@@ -3,7 +3,9 @@
 namespace script {
 
 namespace {
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
 }  // namespace
 
 SplitResult split(std::string_view line) {
