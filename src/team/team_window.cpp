@@ -32,7 +32,7 @@ TeamWindow::TeamWindow(form::Environment env)
 void TeamWindow::load() {
   missionCursor_ = kNoEntry;
   classCursor_ = kNoEntry;
-  loadPictures();
+  pictures_.load(window(), environment().pictures);
   form::centre(window(), {environment().screenWidth, environment().screenHeight});
   for (int element = 1; element <= 4; ++element) entryState(element) = 0;
   for (std::string_view box : kEmptiedAtLoad) window().setText(box, "");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "form/window_model.h"
+#include "line/banner_pictures.h"
 #include "line/cells.h"
 #include "team/record.h"
 
@@ -31,36 +32,34 @@ class TeamWindow : public form::WindowModel {
   void hideEntryControls();
 
   // Handlers, one per (control, event) of the handler table.
-  void newNameClick();           // Command1
-  void countryAppliedClick();    // Add1
-  void clearTeamClick();         // Command2
-  void rightStripMove();         // Text6
-  void leftStripMove();          // Text7
-  void basicCreationClick();     // Option1
-  void createInstantClick();     // Option2
-  void reinforceClick();         // Option3
-  void reinforceInstantClick();  // Option4
-  void flagsAddClick();          // Command14
-  void infantryClick();          // Command4
-  void vehiclesClick();          // Command5
-  void shipsClick();             // Command6
-  void planesClick();            // Command10
-  void countBoxMove();           // Text8
-  void insertCommandClick();     // Command3
-  void missionAddClick();        // Command7
-  void thirdParameterClick();    // Command8
-  void fourthParameterClick();   // Command9
-  void maxOnFieldClick();        // Command11
-  void waypointClick();          // Command12
-  void triggerNumberClick();     // Command13
-  void parameterBoxMove();       // Text3
-  void maxOnFieldBoxMove();      // Text10
-  void waypointBoxMove();        // Text11
-  void triggerNumberBoxMove();   // Text12
+  void newNameClick();                                           // Command1
+  void countryAppliedClick();                                    // Add1
+  void clearTeamClick();                                         // Command2
+  void rightStripMove() { pictures_.showRightStrip(window()); }  // Text6
+  void leftStripMove() { pictures_.showLeftStrip(window()); }    // Text7
+  void basicCreationClick();                                     // Option1
+  void createInstantClick();                                     // Option2
+  void reinforceClick();                                         // Option3
+  void reinforceInstantClick();                                  // Option4
+  void flagsAddClick();                                          // Command14
+  void infantryClick();                                          // Command4
+  void vehiclesClick();                                          // Command5
+  void shipsClick();                                             // Command6
+  void planesClick();                                            // Command10
+  void countBoxMove();                                           // Text8
+  void insertCommandClick();                                     // Command3
+  void missionAddClick();                                        // Command7
+  void thirdParameterClick();                                    // Command8
+  void fourthParameterClick();                                   // Command9
+  void maxOnFieldClick();                                        // Command11
+  void waypointClick();                                          // Command12
+  void triggerNumberClick();                                     // Command13
+  void parameterBoxMove();                                       // Text3
+  void maxOnFieldBoxMove();                                      // Text10
+  void waypointBoxMove();                                        // Text11
+  void triggerNumberBoxMove();                                   // Text12
 
  private:
-  void loadPictures();
-  void showSlots(int image1, int image2, int image3);
   void fillLists();
   void chooseCreationMode(int value);
   void categoryClick(const UnitCategory& category);
@@ -85,8 +84,7 @@ class TeamWindow : public form::WindowModel {
   int missionCursor_ = 0;
   std::array<int, 3> pendingParam_{};
   int optionFlags_ = 0;
-  // Pictures slots 1 to 4: the file each picture came from, nothing while a slot is empty.
-  std::array<std::optional<std::string>, 4> pictures_{};
+  line::BannerPictures pictures_{"A.bmp"};
 };
 
 }  // namespace team

@@ -26,7 +26,7 @@ void fillUnits(form::Window& window, std::string_view combo,
 
 void TriggerWindow::load() {
   form::Window& w = window();
-  loadPictures();
+  pictures_.load(window(), environment().pictures);
   form::centre(w, {environment().screenWidth, environment().screenHeight});
   for (std::string_view box : {"Text3", "Text4", "Text5"}) w.setText(box, "");
   hideParameterPickers();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "form/window_model.h"
+#include "line/banner_pictures.h"
 #include "line/cells.h"
 #include "trigger/record.h"
 
@@ -48,8 +49,8 @@ class TriggerWindow : public form::WindowModel {
     chooseTypedParameter(Parameter);
   }
 
-  void rightStripMove();  // MouseMove of Text6
-  void leftStripMove();   // MouseMove of Text7
+  void rightStripMove() { pictures_.showRightStrip(window()); }  // MouseMove of Text6
+  void leftStripMove() { pictures_.showLeftStrip(window()); }    // MouseMove of Text7
 
  private:
   void showLine();
@@ -62,15 +63,12 @@ class TriggerWindow : public form::WindowModel {
   void chooseMode(int option);
   void insert(int slot);
   void chooseTypedParameter(int parameter);
-  void loadPictures();
-  void showSlot(std::string_view image, int slot);
 
   line::Cells cells_{kCellCount};
   std::string lineText_;
   // What the next "Add" completes: parameter number, picker kind, entry slot.
   std::array<std::int16_t, 3> pendingParam_{};
-  // Picture slots 1..4 (element 0 is slot 1): the file each picture came from.
-  std::array<std::optional<std::string>, 4> pictures_{};
+  line::BannerPictures pictures_{"a.bmp"};
   // The control mode whose handler ran last (1..7), 0 before any.
   int chosenMode_ = 0;
 };
