@@ -30,10 +30,6 @@ const NumericEntry& entryOf(std::string_view button) {
   return kNumericEntries.front();  // every caller names one of the table's buttons
 }
 
-constexpr int kIdle = 0;
-constexpr int kShownState = 1;
-constexpr int kArmed = 2;
-
 }  // namespace
 
 void TeamWindow::numericClick(const NumericEntry& entry) {
@@ -41,9 +37,9 @@ void TeamWindow::numericClick(const NumericEntry& entry) {
   const bool boxTaken = entry.partner != 0 && entryState(entry.partner) != kIdle;
   if (!boxTaken) {
     // A shown entry whose box was hidden under it shows the box again, so it can be armed.
-    if (state == kIdle || state == kShownState) {
+    if (state == kIdle || state == kShown) {
       window().show(entry.box);
-      state = kShownState;
+      state = kShown;
     } else if (state == kArmed) {
       window().hide(entry.box);
       cells_[entry.element] = "," + window().text(entry.box);
@@ -55,8 +51,7 @@ void TeamWindow::numericClick(const NumericEntry& entry) {
 
 void TeamWindow::armNumericEntries(std::string_view box) {
   for (const NumericEntry& entry : kNumericEntries)
-    if (entry.box == box && entryState(entry.element) == kShownState)
-      entryState(entry.element) = kArmed;
+    if (entry.box == box && entryState(entry.element) == kShown) entryState(entry.element) = kArmed;
 }
 
 void TeamWindow::thirdParameterClick() {

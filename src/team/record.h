@@ -12,6 +12,11 @@ namespace team {
 inline constexpr int kRecordCells = 100;
 inline constexpr int kNoEntry = -2;  // a cursor before its first entry
 
+// The states of a two-click entry (EntryState): idle, its controls shown, armed by the pointer.
+inline constexpr int kIdle = 0;
+inline constexpr int kShown = 1;
+inline constexpr int kArmed = 2;
+
 // Cells 2 to 100 at their defaults; cell 1, the name, is left as it is.
 void writeDefaultCells(line::Cells& cells);
 

@@ -10,10 +10,6 @@ namespace team {
 
 namespace {
 
-constexpr int kIdle = 0;
-constexpr int kOpen = 1;
-constexpr int kArmed = 2;
-
 const UnitCategory& categoryOf(std::string_view button) {
   for (const UnitCategory& category : kCategories)
     if (category.button == button) return category;
@@ -44,10 +40,10 @@ void TeamWindow::categoryClick(const UnitCategory& category) {
     if (other.entry != category.entry && entryState(other.entry) != kIdle) otherBusy = true;
   int& state = entryState(category.entry);
   if (!otherBusy) {
-    if (state == kIdle || state == kOpen) {
+    if (state == kIdle || state == kShown) {
       // Also brings back an open entry whose controls a mission button hid.
       showCategoryEntry(category);
-      state = kOpen;
+      state = kShown;
     } else if (state == kArmed) {
       const std::optional<std::string> code = chosenUnitCode(category);
       const std::optional<int> pending =
@@ -87,7 +83,7 @@ void TeamWindow::planesClick() {
 
 void TeamWindow::countBoxMove() {
   for (int element = 1; element <= 4; ++element)
-    if (entryState(element) == kOpen) entryState(element) = kArmed;
+    if (entryState(element) == kShown) entryState(element) = kArmed;
 }
 
 }  // namespace team
