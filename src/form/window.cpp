@@ -25,7 +25,9 @@ void Window::moveTo(double left, double top) {
   top_ = top;
 }
 
-bool Window::has(std::string_view name) const { return index_.contains(std::string(name)); }
+bool Window::has(std::string_view name) const {
+  return index_.contains(std::string(name));
+}
 
 Control& Window::control(std::string_view name) {
   auto it = index_.find(std::string(name));
@@ -51,7 +53,9 @@ void Window::setText(std::string_view name, std::string text) {
   }
 }
 
-const std::string& Window::text(std::string_view name) const { return control(name).text; }
+const std::string& Window::text(std::string_view name) const {
+  return control(name).text;
+}
 
 void Window::addRow(std::string_view name, std::string row) {
   control(name).rows.push_back(std::move(row));

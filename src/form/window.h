@@ -48,7 +48,9 @@ class Window {
   void setValue(std::string_view name, int value) { control(name).value = value; }
   int value(std::string_view name) const { return control(name).value; }
 
-  void setPicture(std::string_view name, std::string file) { control(name).picture = std::move(file); }
+  void setPicture(std::string_view name, std::string file) {
+    control(name).picture = std::move(file);
+  }
 
   void setFocus(std::string_view name);
   const std::string& focus() const { return focus_; }

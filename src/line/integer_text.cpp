@@ -2,6 +2,8 @@
 
 namespace line {
 
-std::string integerText(long long value) { return std::to_string(value); }
+std::string integerText(long long value) {
+  return std::to_string(value);
+}
 
 }  // namespace line

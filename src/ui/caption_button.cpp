@@ -16,10 +16,10 @@ void CaptionButton::paintEvent(QPaintEvent* event) {
   initStyleOption(&option);
   option.text.clear();
   painter.drawControl(QStyle::CE_PushButton, option);
-  painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                 QPalette::ButtonText));
-  painter.drawText(rect().adjusted(margin, 0, -margin, 0),
-                   Qt::AlignCenter | Qt::TextWordWrap, text());
+  painter.setPen(
+      palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+  painter.drawText(rect().adjusted(margin, 0, -margin, 0), Qt::AlignCenter | Qt::TextWordWrap,
+                   text());
 }
 
 }  // namespace ui

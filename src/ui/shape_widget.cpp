@@ -5,7 +5,9 @@
 namespace ui {
 
 namespace {
-QColor colour(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+QColor colour(Rgb rgb) {
+  return QColor(rgb.red, rgb.green, rgb.blue);
+}
 }  // namespace
 
 ShapeWidget::ShapeWidget(const ControlLayout& layout, QWidget* parent)

@@ -8,6 +8,8 @@ namespace ui {
 inline constexpr double kTwipsPerPixel = 15.0;
 
 // A half pixel rounds away from zero.
-inline int toPixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+inline int toPixels(double twips) {
+  return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
 
 }  // namespace ui

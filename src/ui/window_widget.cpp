@@ -23,8 +23,12 @@ namespace ui {
 
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-QColor colour(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+QString qs(const std::string& text) {
+  return QString::fromStdString(text);
+}
+QColor colour(Rgb rgb) {
+  return QColor(rgb.red, rgb.green, rgb.blue);
+}
 
 QFont fontFor(Font font) {
   QFont f = QApplication::font();
@@ -211,7 +215,8 @@ void WindowWidget::applyLook(QWidget* widget, const ControlLayout& layout) const
     palette.setColor(QPalette::Button, bg);
     // The round and square indicators of option buttons and check boxes keep their light
     // inside, so they stand out on the black window.
-    if (qobject_cast<QRadioButton*>(widget) == nullptr && qobject_cast<QCheckBox*>(widget) == nullptr)
+    if (qobject_cast<QRadioButton*>(widget) == nullptr &&
+        qobject_cast<QCheckBox*>(widget) == nullptr)
       palette.setColor(QPalette::Base, bg);
     else
       palette.setColor(QPalette::Text, Qt::black);
@@ -352,7 +357,8 @@ void WindowWidget::applyControl(const form::Control& c, QWidget* widget) {
         combo->addItems(rows);
         shown = c.rows;
       }
-      if (c.selected >= 0 && combo->currentIndex() != c.selected) combo->setCurrentIndex(c.selected);
+      if (c.selected >= 0 && combo->currentIndex() != c.selected)
+        combo->setCurrentIndex(c.selected);
       if (combo->currentText() != text) combo->setEditText(text);
       break;
     }
@@ -366,7 +372,7 @@ void WindowWidget::applyControl(const form::Control& c, QWidget* widget) {
       if (fresh || it->second != c.picture) {
         it->second = c.picture;
         QImage image = c.picture.empty() || pictures_ == nullptr ? PictureStore::builtin(c.name)
-                                                                  : pictures_->picture(c.picture);
+                                                                 : pictures_->picture(c.picture);
         static_cast<QLabel*>(widget)->setPixmap(QPixmap::fromImage(image));
       }
       break;

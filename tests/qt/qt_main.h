@@ -9,13 +9,13 @@
 #include <cstring>
 #include <memory>
 
-#define RA_QT_TEST_MAIN()                                                     \
-  int main(int argc, char** argv) {                                           \
-    bool listing = false;                                                     \
-    for (int i = 1; i < argc; ++i)                                            \
-      if (std::strcmp(argv[i], "--gtest_list_tests") == 0) listing = true;    \
-    std::unique_ptr<QApplication> application;                                \
-    if (!listing) application = std::make_unique<QApplication>(argc, argv);   \
-    ::testing::InitGoogleTest(&argc, argv);                                   \
-    return RUN_ALL_TESTS();                                                   \
+#define RA_QT_TEST_MAIN()                                                   \
+  int main(int argc, char** argv) {                                         \
+    bool listing = false;                                                   \
+    for (int i = 1; i < argc; ++i)                                          \
+      if (std::strcmp(argv[i], "--gtest_list_tests") == 0) listing = true;  \
+    std::unique_ptr<QApplication> application;                              \
+    if (!listing) application = std::make_unique<QApplication>(argc, argv); \
+    ::testing::InitGoogleTest(&argc, argv);                                 \
+    return RUN_ALL_TESTS();                                                 \
   }

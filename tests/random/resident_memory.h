@@ -18,7 +18,9 @@ inline std::size_t residentBytes() {
 
 // The bytes that the program has allocated and not yet freed: unlike resident memory, it
 // does not hide a slow growth inside pages the allocator had already taken.
-inline std::size_t heapInUse() { return mallinfo2().uordblks; }
+inline std::size_t heapInUse() {
+  return mallinfo2().uordblks;
+}
 
 // AddressSanitizer keeps freed memory in quarantine, so resident memory grows there by design;
 // LeakSanitizer checks those builds at exit instead.

@@ -23,7 +23,8 @@ struct TeamLineFixture : ::testing::Test {
   TeamLineFixture() {
     const std::array<const char*, 15> head = {"Name", "=",  "1",  ",4", ",0", ",0", ",5", ",6",
                                               ",7",   ",1", ",A", ":A", ",0", ",0", ",0"};
-    for (int i = 1; i <= 100; ++i) cells[i] = i <= 15 ? head[static_cast<std::size_t>(i - 1)] : ",0";
+    for (int i = 1; i <= 100; ++i)
+      cells[i] = i <= 15 ? head[static_cast<std::size_t>(i - 1)] : ",0";
   }
 };
 
@@ -47,9 +48,9 @@ TEST(Cells, AreNumberedFromOneAndRefuseIndicesOutsideTheRecord) {
 TEST(TriggerLine, TakesAllTwentyCellsAndFocusesTheLineBox) {
   form::Window window{"w", {100, 100}, kControls};
   line::Cells cells(20);
-  const std::array<const char*, 20> defaults = {"Name", "=",   "0",   ",0",  ",0",  ",0", ",0",
-                                                ",-1",  ",-1", ",0",  ",-1", ",-1", ",0", ",-1",
-                                                ",-1",  ",-1", ",0",  ",-1", ",-1", ",-1"};
+  const std::array<const char*, 20> defaults = {"Name", "=",   "0",  ",0",  ",0",  ",0", ",0",
+                                                ",-1",  ",-1", ",0", ",-1", ",-1", ",0", ",-1",
+                                                ",-1",  ",-1", ",0", ",-1", ",-1", ",-1"};
   for (int i = 1; i <= 20; ++i) cells[i] = defaults[static_cast<std::size_t>(i - 1)];
   std::string lineText = "old";
   window.setFocus("Text1");

@@ -126,13 +126,16 @@ INSTANTIATE_TEST_SUITE_P(
                       ActionError::UnknownControl},
         RefusedAction{"read_only", [](Recorder& m) { return form::type(m, "Text2", "x"); },
                       ActionError::ReadOnly},
-        RefusedAction{"type_into_an_option", [](Recorder& m) { return form::type(m, "Option1", "x"); },
+        RefusedAction{"type_into_an_option",
+                      [](Recorder& m) { return form::type(m, "Option1", "x"); },
                       ActionError::WrongKind},
         RefusedAction{"no_such_row", [](Recorder& m) { return form::choose(m, "Combo1", 1); },
                       ActionError::NoSuchRow},
         RefusedAction{"negative_row", [](Recorder& m) { return form::choose(m, "Combo1", -1); },
                       ActionError::NoSuchRow}),
-    [](const ::testing::TestParamInfo<RefusedAction>& info) { return std::string(info.param.what); });
+    [](const ::testing::TestParamInfo<RefusedAction>& info) {
+      return std::string(info.param.what);
+    });
 
 TEST(Centre, DividesExactlyAndDoesNotClamp) {
   form::Window w("w", {10065, 6015}, {});
