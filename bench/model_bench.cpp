@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 // The editors on the plain models: each window's Load, the typical handlers, the team line's
 // assembly over a full record; then how resident memory stands after long use.
 

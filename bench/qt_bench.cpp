@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 // The same handlers through the Qt binding on the offscreen platform, timed from the click to
 // the line box having painted the new line, beside the toolkit's own repaint of the line box
 // and of the whole window (the floor); then resident memory after opening and closing the

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Red Alert line composer authors
 # Installing the program the freedesktop way, and a Debian package of it (cpack -G DEB):
 #   bin/ra-line-composer
 #   share/applications/ra-line-composer.desktop

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Red Alert line composer authors
 """Draws every picture of the program from code: the images' built-in pictures (compiled into
 the program), the sample banner pictures that ./run shows, and the window icon.
 

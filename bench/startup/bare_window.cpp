@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 // The floor: a bare Qt Widgets program that shows one empty window of the launcher's size and
 // then, as a click on the launcher would, an empty window of an editor's size. It prints when
 // each was first painted.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // Tells when a window has first been painted: at its first paint event the probe queues a call,
 // which runs once the paint and the flush to the screen are done.

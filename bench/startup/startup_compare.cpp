@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 // Start-up of the program against a bare Qt Widgets window of the same size: the time from
 // process start to the launcher's first paint, and from the click on "Trigger editor" or "Team
 // editor" to that window's first paint; medians of many runs, the ratio to the floor, and peak

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 // The program itself, set up exactly as its main() does, with a probe that prints when the
 // launcher was first painted and, after a click on the launcher's button, when the editor's
 // window was first painted. The program stays unchanged: no hook, no environment variable.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // The program: which windows are open, showing them (create and Load, or raise), closing
 // them, and the end when the last window closes.

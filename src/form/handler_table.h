@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // Maps (control name, event) to a member function of a window model. Each model declares one
 // such table; the binding and the event-script driver reach every handler through it.

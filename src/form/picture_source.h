@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // Picture files are decoded outside the models: the model asks by file name and remembers the
 // name of the file it got, so it stays free of any toolkit.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // What a user does to a window, with the toolkit's own behaviour around the model's handler:
 // acting on a control first gives it the keyboard focus, an option click clears the other

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // A window's controls by name, its caption, outer size, position and keyboard focus.
 // Handlers change these properties; the Qt binding mirrors them onto widgets.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // The interface every window model offers to the binding, the program and the event-script
 // driver: its window, its Load, its handlers by (control, event), and read access to its

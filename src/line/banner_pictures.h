@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // The three pictures along the top of both editors: four slots filled from files at the Load
 // (slot 2 stays empty), shown by the banner and the two corner images, and switched by the

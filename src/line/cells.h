@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // A composition line: a fixed number of text cells, numbered from 1, each holding its own
 // leading separator, so the line is the plain concatenation of a run of cells.

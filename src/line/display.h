@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // The display steps that end every handler: assemble the line from the cells, show it in the
 // line box Text2 and give the line box the keyboard focus.

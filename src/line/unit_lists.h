@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // The units of the four categories, each name beside the code the game knows it by. Both
 // editors show the names in this order; only the team editor writes the codes.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // The team window's fixed lists beside the units: the missions, each with the argument input
 // it needs, and the targets of the mission "Attack". A row's position is the number written.

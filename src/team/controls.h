@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // Every control of the team window, declared once: name, kind, design text, design visibility
 // and the read-only boxes. The layout table in ui/ gives the same names their place and look.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 // Cell 4, the team flags: a creation mode from the options plus the bits of the ticked boxes.
 
 #include <array>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 // The mission script behind the class block: Insert Command writes the next mission cell and
 // shows the argument input the mission needs; Add writes the mission count and the argument.
 

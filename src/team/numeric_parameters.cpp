@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 // Cells 5 to 9: five two-click entries of a button and a box. The third and fourth parameter
 // share the box Text3, so each waits while the other is under way.
 

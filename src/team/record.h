@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // The team record: 100 cells, their defaults, and where the class block and the mission block
 // lie for given cursors. A cursor is -2 before its first entry and grows by 2 per entry.

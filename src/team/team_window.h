@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // The team window model: the team record of 100 cells, the window's variables, its controls
 // and one member function per handler, reached through the handler table.

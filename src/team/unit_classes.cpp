@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 // The unit classes: four two-click category entries that share the count box Text8. An armed
 // entry writes the next class pair, moving everything behind it two cells up, and the class
 // count in cell 10.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // The unit categories of the team window and UnitCodes, the codes of all four categories in
 // one run (infantry, vehicles, planes, ships), built from the shared unit lists so that no

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // The seven control modes: the event and action control they write and the insert rows they
 // show (entry slots 1..4, in the order the rows appear).

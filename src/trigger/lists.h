@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // The names the trigger window offers in its combo boxes. A name's row, counted from 0, is the
 // number that enters the trigger line, so these lists are the numbering. The house list and the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // Which parameter each event and action takes, and from which picker. Row n belongs to event or
 // action number n; a row with parameter 0 takes none. The picker shown is always the one the

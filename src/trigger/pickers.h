@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // Where a parameter value comes from and where it goes: the picker grid by parameter number and
 // picker kind, the label of each parameter, and the four entry slots of the trigger line.

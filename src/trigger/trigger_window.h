@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // The trigger window model: the trigger record, PendingParam, the pictures and one member
 // function per handler, reached through the handler table (handlers.h).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // Gives every control of a window its accessible name, so that screen readers and UI
 // automation find it: a captioned control by its caption, a box or list by the caption of the

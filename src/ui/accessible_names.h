@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // What screen readers and UI automation call the controls that carry no caption of their own:
 // a box or list is named by the caption of the label or button beside it, and the few that

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // Reads the headers of a Windows bitmap file and checks, before anything decodes it, that it is
 // one we can show: a size we are willing to hold, and all the pixel data its headers declare.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // The layouts give option buttons and check boxes rows of 11 pixels, less than the style's own
 // indicator; this style draws the round and square indicators small enough to show whole.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // A window's look, declared as data: the place and size of every control in twips, its font,
 // colours and frame, the stacking order (earlier rows lie beneath later ones) and the tab order.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // Decodes the banner picture files for the models and keeps the decoded pictures for the
 // widgets, and holds each image's built-in picture.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // The Qt face of one window model. createGui() builds the widgets from the window's layout
 // table, connectEvents() forwards the user's actions to the model's handlers, and after every

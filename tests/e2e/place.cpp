@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 // Tells the end-to-end tests where a control lies, so that they click where a person would:
 //   e2e-place WINDOW CONTROL          the control's centre
 //   e2e-place WINDOW CONTROL arrow    the drop-down arrow of a combo box

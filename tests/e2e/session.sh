@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Red Alert line composer authors
 # The shared steps of the end-to-end tests, sourced by each of them: a private X screen with a
 # window manager, the program on it, and a person's hands on mouse and keyboard (xdotool). The
 # tests find a control's place from the layout tables through e2e-place, never from pixels

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Red Alert line composer authors
 # A team line with a unit class (the pointer over the count box arms the entry) and a mission
 # with a typed argument, composed with real input and copied through the clipboard.
 source "$(dirname "$0")/session.sh"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Red Alert line composer authors
 # The worked trigger example, composed with real clicks, picks and typing, and copied from the
 # line box through the clipboard.
 source "$(dirname "$0")/session.sh"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Red Alert line composer authors
 # The launcher shows each editor once and brings it to the front when pressed again; the
 # editors stay when the launcher closes, and the program ends with its last window.
 source "$(dirname "$0")/session.sh"

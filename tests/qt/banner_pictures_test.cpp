@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 // The pictures as the windows show them: the built-in pictures compiled into the program, the
 // window icon, and every image stretching its picture over its whole rectangle.
 

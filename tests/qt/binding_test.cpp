@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 // What the binding adds to the models on real widgets: the line ready to copy, and texts of
 // any length.
 

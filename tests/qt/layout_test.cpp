@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 // The widgets of all three windows against their layout tables: place and size at 15 twips a
 // pixel, captions and texts, fonts, colours as drawn, tab order and accessible names.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 // Which picture files the store takes and which it passes over: every kind of bad file leaves
 // no picture, quietly and without hanging, and the lookup by name falls back to other casings.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // A main() for Qt-linked GoogleTest programs: one QApplication on the platform the test
 // environment names (offscreen in CTest). Listing the tests, as the build does to register

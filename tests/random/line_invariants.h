@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // What must hold after every user action, whatever the user did: the line box shows the
 // assembly of the cells whenever the cells changed or a handler showed the line, the trigger

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 // Random use of each editor on the plain models: a long run per editor (the one that shows
 // nothing grows, under LeakSanitizer) and shorter runs from other seeds, which ctest runs side
 // by side.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 // Opening and closing an editor again and again leaves nothing behind: LeakSanitizer checks
 // the sanitizer build at exit, and elsewhere the resident memory stays where it was after the
 // first hundred rounds.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 // Random use of each editor through the real widgets on Qt's offscreen platform, driven as the
 // event-script driver drives them: the same checks as on the models, read from the widgets,
 // and the widgets showing exactly the controls that the model shows.

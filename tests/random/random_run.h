@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // Runs a random user against a program, episode after episode, and checks the line after
 // every action. The same run drives the plain models or the real widgets.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // A random user of one editor: actions on the controls that are visible at the time (clicks,
 // pointer moves, picks of rows, typing), drawn from a fixed seed, and their event-script form

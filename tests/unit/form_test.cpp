@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 // The toolkit behaviour that the window models rely on.
 
 #include <gtest/gtest.h>

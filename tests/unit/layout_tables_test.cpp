@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 // Each window's layout table against its model: the same controls, a tab order of every
 // focusable control, frames beneath the rest, every control within the window; and accessible
 // names that name only controls that exist, each by a caption that the window shows.

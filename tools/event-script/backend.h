@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // What the runner asks of the program under test. The model backend answers from the plain
 // models; the qt backend acts on and reads the real widgets. The runner checks beforehand that

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 // The driver of a build without Qt: the model backend alone, without picture decoding.
 
 #include <iostream>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
 // event-script [--backend model|qt] FILE...: runs event scripts against the window models or
 // the real widgets and ends with "N passed, M failed".
 
