@@ -118,7 +118,7 @@ void reportGrowth() {
     std::printf("  open and close the %s window: after 100 times %zu, after 1000 times %zu\n",
                 std::string(app::name(editor)).c_str(), settled >> 10, residentBytes() >> 10);
     // The first run takes the allocator to its working size; the second shows what stays.
-    for (std::uint64_t seed : {77, 78}) {
+    for (std::uint64_t seed : {77U, 78U}) {
       const std::size_t before = residentBytes();
       random_use::RunPlan plan(editor, seed, 100'000);
       plan.longTexts = 0;  // a mebibyte typed at the end would hide what stayed behind

@@ -88,7 +88,9 @@ Sample runOnce(const std::vector<std::string>& command) {
     std::fprintf(stderr, "%s did not report its paints (status %d)\n", argv[0], status);
     std::exit(1);
   }
-  return {(painted - started) / 1e6, (editorPainted - clicked) / 1e6, usage.ru_maxrss / 1024.0};
+  return {static_cast<double>(painted - started) / 1e6,
+          static_cast<double>(editorPainted - clicked) / 1e6,
+          static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
 double median(std::vector<double> v) {

@@ -269,7 +269,7 @@ TEST_P(Layout, EveryControlHasItsAccessibleName) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, Layout,
                          ::testing::Values(WindowId::Launcher, WindowId::Trigger, WindowId::Team),
-                         [](const auto& info) { return std::string(app::name(info.param)); });
+                         [](const auto& test) { return std::string(app::name(test.param)); });
 
 }  // namespace
 

@@ -42,9 +42,9 @@ std::vector<RunPlan> plans() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, ModelRandomUse, ::testing::ValuesIn(plans()),
-                         [](const ::testing::TestParamInfo<RunPlan>& info) {
-                           return std::string(app::name(info.param.editor)) + "_seed" +
-                                  std::to_string(info.param.seed);
+                         [](const ::testing::TestParamInfo<RunPlan>& test) {
+                           return std::string(app::name(test.param.editor)) + "_seed" +
+                                  std::to_string(test.param.seed);
                          });
 
 }  // namespace

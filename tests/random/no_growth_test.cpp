@@ -55,8 +55,8 @@ TEST_P(OpenAndClose, LeavesTheResidentMemoryFlat) {
 
 INSTANTIATE_TEST_SUITE_P(Editors, OpenAndClose,
                          ::testing::Values(WindowId::Trigger, WindowId::Team),
-                         [](const ::testing::TestParamInfo<WindowId>& info) {
-                           return std::string(app::name(info.param));
+                         [](const ::testing::TestParamInfo<WindowId>& test) {
+                           return std::string(app::name(test.param));
                          });
 
 }  // namespace

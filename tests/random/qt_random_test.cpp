@@ -90,7 +90,8 @@ class QtSession : public random_use::Session {
 class QtRandomUse : public ::testing::TestWithParam<std::tuple<WindowId, int>> {};
 
 TEST_P(QtRandomUse, EveryActionLeavesASoundLine) {
-  random_use::RunPlan plan(std::get<0>(GetParam()), std::get<1>(GetParam()), 10'000);
+  random_use::RunPlan plan(std::get<0>(GetParam()),
+                           static_cast<std::uint64_t>(std::get<1>(GetParam())), 10'000);
   plan.shortestEpisode = 300;
   plan.longestEpisode = 2'000;
   plan.longTexts = 5;
@@ -103,9 +104,9 @@ TEST_P(QtRandomUse, EveryActionLeavesASoundLine) {
 INSTANTIATE_TEST_SUITE_P(Seeds, QtRandomUse,
                          ::testing::Combine(::testing::Values(WindowId::Trigger, WindowId::Team),
                                             ::testing::Values(11, 12)),
-                         [](const ::testing::TestParamInfo<std::tuple<WindowId, int>>& info) {
-                           return std::string(app::name(std::get<0>(info.param))) + "_seed" +
-                                  std::to_string(std::get<1>(info.param));
+                         [](const ::testing::TestParamInfo<std::tuple<WindowId, int>>& test) {
+                           return std::string(app::name(std::get<0>(test.param))) + "_seed" +
+                                  std::to_string(std::get<1>(test.param));
                          });
 
 // Opening and closing an editor's window a thousand times leaves nothing behind: checked by
@@ -148,8 +149,8 @@ TEST_P(QtOpenAndClose, LeavesTheResidentMemoryFlat) {
 
 INSTANTIATE_TEST_SUITE_P(Editors, QtOpenAndClose,
                          ::testing::Values(WindowId::Trigger, WindowId::Team),
-                         [](const ::testing::TestParamInfo<WindowId>& info) {
-                           return std::string(app::name(info.param));
+                         [](const ::testing::TestParamInfo<WindowId>& test) {
+                           return std::string(app::name(test.param));
                          });
 
 }  // namespace

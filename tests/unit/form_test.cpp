@@ -135,8 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ActionError::NoSuchRow},
         RefusedAction{"negative_row", [](Recorder& m) { return form::choose(m, "Combo1", -1); },
                       ActionError::NoSuchRow}),
-    [](const ::testing::TestParamInfo<RefusedAction>& info) {
-      return std::string(info.param.what);
+    [](const ::testing::TestParamInfo<RefusedAction>& test) {
+      return std::string(test.param.what);
     });
 
 TEST(Centre, DividesExactlyAndDoesNotClamp) {

@@ -108,7 +108,7 @@ TEST_P(LayoutTable, AccessibleNamesNameDeclaredControlsByShownCaptions) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, LayoutTable,
                          ::testing::Values(WindowId::Launcher, WindowId::Trigger, WindowId::Team),
-                         [](const auto& info) { return std::string(app::name(info.param)); });
+                         [](const auto& test) { return std::string(app::name(test.param)); });
 
 // The trigger window's pickers share one place and are shown with the label of their
 // parameter, so that label names them.

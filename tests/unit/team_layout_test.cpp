@@ -22,7 +22,7 @@ struct TeamLayout : ::testing::Test {
     throw std::out_of_range(std::string(name) + " has no layout row");
   }
   std::size_t stackIndex(std::string_view name) const {
-    return &row(name) - layout->controls.data();
+    return static_cast<std::size_t>(&row(name) - layout->controls.data());
   }
 };
 

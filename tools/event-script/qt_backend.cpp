@@ -26,7 +26,7 @@ std::string str(const QString& text) {
 // take a key event a character) arrives as input-method text, as a paste or an IME gives it.
 bool typeable(const std::string& text) {
   if (text.size() > 256) return false;
-  for (unsigned char c : text)
+  for (char c : text)
     if (c < 0x20 || c > 0x7e) return false;
   return true;
 }
