@@ -18,7 +18,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # Header-only packages (nlohmann-json, CLI11) serve any target, so packages are also looked
-# for on the host; GoogleTest is built from its sources instead (cmake/googletest.cmake).
+# for on the host (cmake/host-header-libraries.cmake keeps their include folder apart);
+# GoogleTest is built from its sources instead (cmake/googletest.cmake).
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
