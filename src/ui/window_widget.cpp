@@ -185,6 +185,7 @@ QWidget* WindowWidget::createWidget(const form::Control& control, const ControlL
     }
     case form::Kind::Option: {
       auto* option = new OptionButton(this);
+      option->installEventFilter(this);
       options_->addButton(option);
       return option;
     }
@@ -284,18 +285,24 @@ void WindowWidget::userAction(const std::string& control, form::Event event) {
   updateControls();
   if (event != form::Event::Click) return;
   applyModelFocus();
-  // The toolkit may still move the focus once the click has run (an option chosen with an arrow
-  // key takes the focus after its click): the handler's focus is given again afterwards.
-  const std::string handlerFocus = w.focus();
-  QMetaObject::invokeMethod(
-      this,
-      [this, handlerFocus] {
-        if (closing_ || model_.window().focus() == handlerFocus) return;
-        if (!model_.window().has(handlerFocus)) return;
-        model_.window().setFocus(handlerFocus);
-        applyModelFocus();
-      },
-      Qt::QueuedConnection);
+}
+
+bool WindowWidget::moveInOptionGroup(QAbstractButton* from, int key) {
+  const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1
+                   : key == Qt::Key_Up || key == Qt::Key_Left  ? -1
+                                                               : 0;
+  if (step == 0) return false;
+  // The toolkit's own move would click the next option and then take the focus onto it, away
+  // from the line box where the option's handler has put it: the click alone is the user's.
+  std::vector<QAbstractButton*> shown;
+  for (QAbstractButton* b : options_->buttons())
+    if (b->isVisibleTo(this)) shown.push_back(b);
+  const auto at = std::find(shown.begin(), shown.end(), from);
+  if (at == shown.end()) return false;
+  const auto n = static_cast<long>(shown.size());
+  const long next = ((at - shown.begin()) + step + n) % n;
+  shown[static_cast<std::size_t>(next)]->click();
+  return true;
 }
 
 void WindowWidget::applyModelFocus() {
@@ -339,6 +346,8 @@ bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
       // Return and keypad Enter press the focused button, as Space does.
       const int key = static_cast<QKeyEvent*>(event)->key();
+      if (auto* option = qobject_cast<QRadioButton*>(watched))
+        if (options_->buttons().contains(option) && moveInOptionGroup(option, key)) return true;
       auto* button = qobject_cast<QPushButton*>(watched);
       if (button != nullptr && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
         button->click();

@@ -17,6 +17,7 @@
 #include "ui/layout.h"
 #include "ui/picture_store.h"
 
+class QAbstractButton;
 class QButtonGroup;
 
 namespace ui {
@@ -57,6 +58,8 @@ class WindowWidget : public QWidget {
   void applyControl(const form::Control& control, QWidget* widget);
   // A user action on a control: the toolkit gives it the focus, then its handler runs.
   void userAction(const std::string& control, form::Event event);
+  // An arrow key on an option button chooses the next or previous option of the group.
+  bool moveInOptionGroup(QAbstractButton* from, int key);
   // The user moved the keyboard focus onto a control (Tab, Shift+Tab, a click).
   void focusedByUser(const std::string& control);
   // Lifts the widgets of the controls a handler has shown, in the order it showed them.
