@@ -29,7 +29,7 @@ foreach(program ra-line-composer ra-line-check)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     set(page ${PROJECT_SOURCE_DIR}/man/${program}.1)
-    if(page IN_LIST RA_MAN_PAGES)
+    if(NOT WIN32 AND page IN_LIST RA_MAN_PAGES)
       list(APPEND RA_GZIPPED ${page})
       install(FILES ${CMAKE_CURRENT_BINARY_DIR}/gzipped/${program}.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
@@ -52,8 +52,10 @@ foreach(source ${RA_GZIPPED})
 endforeach()
 add_custom_target(ra_gzipped_docs ALL DEPENDS ${RA_GZIPPED_OUTPUTS})
 
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/gzipped/changelog.gz ${RA_PACKAGING}/copyright
-  DESTINATION ${RA_DOC_DIR})
+if(NOT WIN32)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/gzipped/changelog.gz ${RA_PACKAGING}/copyright
+    DESTINATION ${RA_DOC_DIR})
+endif()
 
 # The changelog's newest entry is the release this build is.
 file(STRINGS ${RA_PACKAGING}/changelog RA_CHANGELOG_TOP LIMIT_COUNT 1)
@@ -62,36 +64,39 @@ if(NOT RA_CHANGELOG_TOP MATCHES "^ra-line-composer \\(${PROJECT_VERSION}\\) ")
     "not with an entry for version ${PROJECT_VERSION}")
 endif()
 
-# Each icon goes into the hicolor folder of its own size, read from the PNG header.
-file(GLOB RA_ICONS ${RA_ASSETS}/icon.png ${RA_ASSETS}/icons/*.png)
-foreach(icon ${RA_ICONS})
-  file(READ ${icon} header OFFSET 16 LIMIT 8 HEX)
-  string(SUBSTRING "${header}" 0 8 width_hex)
-  string(SUBSTRING "${header}" 8 8 height_hex)
-  math(EXPR width "0x${width_hex}")
-  math(EXPR height "0x${height_hex}")
-  install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${width}x${height}/apps
-    RENAME ra-line-composer.png)
-endforeach()
-install(FILES ${RA_ASSETS}/icons/ra-line-composer.svg
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# The menu entry, its icon, its metadata and the pictures belong to the editor.
+if(TARGET ra-line-composer)
+  # Each icon goes into the hicolor folder of its own size, read from the PNG header.
+  file(GLOB RA_ICONS ${RA_ASSETS}/icon.png ${RA_ASSETS}/icons/*.png)
+  foreach(icon ${RA_ICONS})
+    file(READ ${icon} header OFFSET 16 LIMIT 8 HEX)
+    string(SUBSTRING "${header}" 0 8 width_hex)
+    string(SUBSTRING "${header}" 8 8 height_hex)
+    math(EXPR width "0x${width_hex}")
+    math(EXPR height "0x${height_hex}")
+    install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${width}x${height}/apps
+      RENAME ra-line-composer.png)
+  endforeach()
+  install(FILES ${RA_ASSETS}/icons/ra-line-composer.svg
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-file(GLOB RA_PICTURES ${RA_ASSETS}/*.bmp)
-install(FILES ${RA_PICTURES} DESTINATION ${RA_DATA_DIR})
+  file(GLOB RA_PICTURES ${RA_ASSETS}/*.bmp)
+  install(FILES ${RA_PICTURES} DESTINATION ${RA_DATA_DIR})
 
-configure_file(${RA_ASSETS}/${RA_APP_ID}.metainfo.xml.in ${RA_APP_ID}.metainfo.xml @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${RA_APP_ID}.metainfo.xml
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  configure_file(${RA_ASSETS}/${RA_APP_ID}.metainfo.xml.in ${RA_APP_ID}.metainfo.xml @ONLY)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${RA_APP_ID}.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The desktop entry names the picture folder by its absolute path, which is known only at
-# install time (cpack installs under /usr, cmake --install wherever --prefix says).
-install(CODE "
-  set(entry \"${CMAKE_CURRENT_BINARY_DIR}/${RA_APP_ID}.desktop\")
-  file(READ \"${RA_ASSETS}/${RA_APP_ID}.desktop\" text)
-  file(WRITE \"\${entry}\" \"\${text}Path=\${CMAKE_INSTALL_PREFIX}/${RA_DATA_DIR}\\n\")
-  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\"
-    TYPE FILE FILES \"\${entry}\")
-")
+  # The desktop entry names the picture folder by its absolute path, which is known only at
+  # install time (cpack installs under /usr, cmake --install wherever --prefix says).
+  install(CODE "
+    set(entry \"${CMAKE_CURRENT_BINARY_DIR}/${RA_APP_ID}.desktop\")
+    file(READ \"${RA_ASSETS}/${RA_APP_ID}.desktop\" text)
+    file(WRITE \"\${entry}\" \"\${text}Path=\${CMAKE_INSTALL_PREFIX}/${RA_DATA_DIR}\\n\")
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\"
+      TYPE FILE FILES \"\${entry}\")
+  ")
+endif()
 
 set(CPACK_PACKAGE_NAME ra-line-composer)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
