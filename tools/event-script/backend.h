@@ -26,6 +26,8 @@ class Backend {
   virtual void type(app::WindowId window, std::string_view control, const std::string& text) = 0;
   virtual void choose(app::WindowId window, std::string_view control, int row) = 0;
   virtual void close(app::WindowId window) = 0;
+  // The user turns to the window, as a click on its title bar does.
+  virtual void activate(app::WindowId window) = 0;
 
   virtual std::string text(app::WindowId window, std::string_view control) = 0;
   virtual bool shown(app::WindowId window, std::string_view control) = 0;
@@ -37,6 +39,9 @@ class Backend {
   // The picture an image shows: the name of the file it came from, or "builtin".
   virtual std::string picture(app::WindowId window, std::string_view control) = 0;
   virtual std::vector<app::WindowId> openWindows() = 0;
+  // The visible control on top at the centre of the control's rectangle, where the user acts on
+  // it; empty when nothing there takes input.
+  virtual std::string topAt(app::WindowId window, std::string_view control) = 0;
 };
 
 }  // namespace script

@@ -3,6 +3,8 @@
 #include "model_backend.h"
 
 #include "form/user_actions.h"
+#include "ui/layout.h"
+#include "ui/stacking.h"
 
 namespace script {
 
@@ -68,6 +70,18 @@ std::string ModelBackend::picture(app::WindowId window, std::string_view control
 
 std::vector<app::WindowId> ModelBackend::openWindows() {
   return program_->openWindows();
+}
+
+std::string ModelBackend::topAt(app::WindowId window, std::string_view control) {
+  const form::WindowModel& m = model(window);
+  const ui::WindowLayout* layout = ui::layoutFor(m.id());
+  if (layout == nullptr) return {};
+  for (const ui::ControlLayout& row : layout->controls) {
+    if (row.name != control) continue;
+    const ui::ControlLayout* top = ui::topControlAt(*layout, m.window(), ui::centreOf(row));
+    return top == nullptr ? std::string() : std::string(top->name);
+  }
+  return {};
 }
 
 }  // namespace script

@@ -81,21 +81,32 @@ QWidget& QtBackend::widget(app::WindowId window, std::string_view control) {
   return *w;
 }
 
-void QtBackend::click(app::WindowId window, std::string_view control) {
+QtBackend::Spot QtBackend::spotOf(app::WindowId window, std::string_view control) {
+  ui::WindowWidget& top = windowWidget(window);
   QWidget& w = widget(window, control);
-  // Option buttons and check boxes answer a click on their indicator or caption.
-  const QPoint at =
-      qobject_cast<QPushButton*>(&w) != nullptr ? w.rect().center() : QPoint(5, w.height() / 2);
-  QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, at);
+  const QPoint inWindow = w.mapTo(&top, w.rect().center());
+  QWidget* there = top.childAt(inWindow);
+  if (there == nullptr) there = &top;
+  return {there, there->mapFrom(&top, inWindow)};
+}
+
+std::string QtBackend::topAt(app::WindowId window, std::string_view control) {
+  const Spot spot = spotOf(window, control);
+  return windowWidget(window).controlOf(spot.widget);
+}
+
+void QtBackend::click(app::WindowId window, std::string_view control) {
+  const Spot spot = spotOf(window, control);
+  QTest::mouseClick(spot.widget, Qt::LeftButton, Qt::NoModifier, spot.at);
   settle();
 }
 
 void QtBackend::move(app::WindowId window, std::string_view control) {
-  QWidget& w = widget(window, control);
-  const QPointF local = QPointF(w.rect().center());
-  QMouseEvent event(QEvent::MouseMove, local, w.mapToGlobal(local), Qt::NoButton, Qt::NoButton,
-                    Qt::NoModifier);
-  QApplication::sendEvent(&w, &event);
+  const Spot spot = spotOf(window, control);
+  const QPointF local(spot.at);
+  QMouseEvent event(QEvent::MouseMove, local, spot.widget->mapToGlobal(local), Qt::NoButton,
+                    Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(spot.widget, &event);
   settle();
 }
 
@@ -104,7 +115,10 @@ void QtBackend::type(app::WindowId window, std::string_view control, const std::
   QLineEdit* edit = qobject_cast<QLineEdit*>(&w);
   if (auto* combo = qobject_cast<QComboBox*>(&w)) edit = combo->lineEdit();
   if (edit == nullptr) throw std::logic_error("no text to type into");
-  QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+  // The user clicks where the box is seen, then types.
+  const Spot spot = spotOf(window, control);
+  QTest::mouseClick(spot.widget, Qt::LeftButton, Qt::NoModifier, spot.at);
+  settle();
   enterText(edit, text);
   settle();
 }
@@ -112,12 +126,21 @@ void QtBackend::type(app::WindowId window, std::string_view control, const std::
 void QtBackend::choose(app::WindowId window, std::string_view control, int row) {
   auto* combo = qobject_cast<QComboBox*>(&widget(window, control));
   if (combo == nullptr) throw std::logic_error("not a combo box");
-  combo->setFocus(Qt::MouseFocusReason);
+  const Spot spot = spotOf(window, control);
+  QTest::mouseClick(spot.widget, Qt::LeftButton, Qt::NoModifier, spot.at);
+  settle();
   combo->showPopup();
   settle();
   QAbstractItemView* view = combo->view();
   view->setCurrentIndex(combo->model()->index(row, 0));
   QTest::keyClick(view, Qt::Key_Return);
+  settle();
+}
+
+void QtBackend::activate(app::WindowId window) {
+  ui::WindowWidget& w = windowWidget(window);
+  w.raise();
+  w.activateWindow();
   settle();
 }
 
