@@ -25,6 +25,8 @@ class Backend {
   virtual void move(app::WindowId window, std::string_view control) = 0;
   virtual void type(app::WindowId window, std::string_view control, const std::string& text) = 0;
   virtual void choose(app::WindowId window, std::string_view control, int row) = 0;
+  // The user presses Tab on the control before this one in the tab order.
+  virtual void tab(app::WindowId window, std::string_view control) = 0;
   virtual void close(app::WindowId window) = 0;
   // The user turns to the window, as a click on its title bar does.
   virtual void activate(app::WindowId window) = 0;

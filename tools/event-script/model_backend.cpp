@@ -29,6 +29,11 @@ void ModelBackend::choose(app::WindowId window, std::string_view control, int ro
   form::choose(model(window), control, row);
 }
 
+void ModelBackend::tab(app::WindowId window, std::string_view control) {
+  form::WindowModel& m = model(window);
+  if (m.window().focus() != control) form::focusByUser(m, control);
+}
+
 void ModelBackend::close(app::WindowId window) {
   program_->close(window);
 }

@@ -18,6 +18,7 @@ class ModelBackend : public Backend {
   void move(app::WindowId window, std::string_view control) override;
   void type(app::WindowId window, std::string_view control, const std::string& text) override;
   void choose(app::WindowId window, std::string_view control, int row) override;
+  void tab(app::WindowId window, std::string_view control) override;
   void close(app::WindowId window) override;
   void activate(app::WindowId /*window*/) override {}
 

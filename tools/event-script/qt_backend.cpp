@@ -11,8 +11,12 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <stdexcept>
+
+#include "ui/layout.h"
 
 namespace script {
 
@@ -134,6 +138,39 @@ void QtBackend::choose(app::WindowId window, std::string_view control, int row) 
   QAbstractItemView* view = combo->view();
   view->setCurrentIndex(combo->model()->index(row, 0));
   QTest::keyClick(view, Qt::Key_Return);
+  settle();
+}
+
+void QtBackend::tab(app::WindowId window, std::string_view control) {
+  ui::WindowWidget& top = windowWidget(window);
+  if (top.focusedControl() == control) return;
+  // The focus rests on the nearest shown control before this one in the tab order and the user
+  // presses Tab, or on the nearest after it and the user presses Shift+Tab. An option group in
+  // between would take the key itself (one tab stop per group), so that side is not used.
+  const ui::WindowLayout* layout = ui::layoutFor(program_->model(window)->id());
+  if (layout == nullptr) throw std::logic_error("no layout");
+  const auto& order = layout->tabOrder;
+  const auto at = std::find(order.begin(), order.end(), control);
+  if (at == order.end()) throw std::logic_error(std::string(control) + " is not in the tab order");
+  const auto neighbour = [&](auto first, auto last) -> QWidget* {
+    for (auto it = first; it != last; ++it) {
+      QWidget* w = top.widgetFor(*it);
+      if (w == nullptr || !w->isVisibleTo(&top)) continue;
+      return qobject_cast<QRadioButton*>(w) == nullptr ? w : nullptr;
+    }
+    return nullptr;
+  };
+  QWidget* from = neighbour(std::make_reverse_iterator(at), order.rend());
+  Qt::Key key = Qt::Key_Tab;
+  if (from == nullptr) {
+    from = neighbour(at + 1, order.end());
+    key = Qt::Key_Backtab;
+  }
+  if (from == nullptr) throw std::logic_error("no way to tab onto " + std::string(control));
+  from->setFocus(Qt::OtherFocusReason);
+  settle();
+  QTest::keyClick(QApplication::focusWidget(), key,
+                  key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
   settle();
 }
 

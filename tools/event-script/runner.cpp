@@ -126,6 +126,13 @@ class FileRun {
       const int row = c.kind == form::Kind::Combo && c.visible ? rowOf(c, words[2]) : 0;
       reach(form::Verb::Choose, c, row);
       backend_.choose(current_, c.name, row);
+    } else if (verb == "tab") {
+      arity(words, 2);
+      const form::Control& c = control(words[1].text);
+      if (form::refusal(model().window(), form::Verb::Move, c.name) == form::ActionError::Hidden)
+        throw StepError{c.name + " is hidden"};
+      if (!form::takesFocus(c.kind)) throw StepError{c.name + " takes no keyboard focus"};
+      backend_.tab(current_, c.name);
     } else if (verb == "close") {
       arity(words, 1);
       backend_.close(current_);
