@@ -37,9 +37,15 @@ foreach(program ra-line-composer ra-line-check)
   endif()
 endforeach()
 
+# The Debian documents: the machine-readable copyright and the changelog.
+if(NOT WIN32)
+  list(APPEND RA_GZIPPED ${RA_PACKAGING}/changelog)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/gzipped/changelog.gz ${RA_PACKAGING}/copyright
+    DESTINATION ${RA_DOC_DIR})
+endif()
+
 # Man pages and the changelog go compressed the Debian way: gzip -9, no name or time stamp, so
 # the package is the same on every build.
-list(APPEND RA_GZIPPED ${RA_PACKAGING}/changelog)
 set(RA_GZIPPED_OUTPUTS)
 foreach(source ${RA_GZIPPED})
   get_filename_component(name ${source} NAME)
@@ -51,11 +57,6 @@ foreach(source ${RA_GZIPPED})
   list(APPEND RA_GZIPPED_OUTPUTS ${copy}.gz)
 endforeach()
 add_custom_target(ra_gzipped_docs ALL DEPENDS ${RA_GZIPPED_OUTPUTS})
-
-if(NOT WIN32)
-  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/gzipped/changelog.gz ${RA_PACKAGING}/copyright
-    DESTINATION ${RA_DOC_DIR})
-endif()
 
 # The changelog's newest entry is the release this build is.
 file(STRINGS ${RA_PACKAGING}/changelog RA_CHANGELOG_TOP LIMIT_COUNT 1)
