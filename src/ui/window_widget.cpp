@@ -17,7 +17,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/caption_button.h"
-#include "ui/compact_indicators.h"
+#include "ui/light_controls_style.h"
 #include "ui/shape_widget.h"
 #include "form/user_actions.h"
 #include "ui/twips.h"
@@ -95,8 +95,9 @@ void WindowWidget::createGui() {
     widget->setGeometry(toPixels(row.left), toPixels(row.top), toPixels(row.width),
                         toPixels(row.height));
     applyLook(widget, row);
-    if (control.kind == form::Kind::Option || control.kind == form::Kind::Check)
-      fitIndicator(widget);
+    if (control.kind == form::Kind::Option || control.kind == form::Kind::Check ||
+        control.kind == form::Kind::Combo)
+      applyLightStyle(widget);
     widgets_.emplace(control.name, widget);
     names_.emplace(widget, control.name);
     right = std::max(right, toPixels(row.left + row.width));
@@ -126,11 +127,11 @@ bool WindowWidget::event(QEvent* event) {
   return handled;
 }
 
-void WindowWidget::fitIndicator(QWidget* button) {
+void WindowWidget::applyLightStyle(QWidget* button) {
   const int limit = button->height() - 1;
   auto& style = indicatorStyles_[limit];
   if (style == nullptr) {
-    style = new CompactIndicators(limit);
+    style = new LightControlsStyle(limit);
     style->setParent(this);
   }
   button->setStyle(style);
@@ -238,9 +239,16 @@ void WindowWidget::applyLook(QWidget* widget, const ControlLayout& layout) const
   if (qobject_cast<QLineEdit*>(widget) != nullptr && layout.border) {
     const QColor bg = palette.color(QPalette::Base);
     const QColor fg = palette.color(QPalette::Text);
-    widget->setStyleSheet(QString("QLineEdit { border: 1px solid #a0a0a0; background-color: %1; "
-                                  "color: %2; }")
-                              .arg(bg.name(), fg.name()));
+    widget->setStyleSheet(QString("QLineEdit { border: 1px solid %3; background-color: %1; "
+                                  "color: %2; } QLineEdit:focus { border-color: %4; }")
+                              .arg(bg.name(), fg.name(), kFrameColour, kFocusColour));
+  } else if (qobject_cast<QLineEdit*>(widget) != nullptr) {
+    // A borderless box shows a frame only while it has the keyboard focus.
+    const QColor bg = palette.color(QPalette::Base);
+    const QColor fg = palette.color(QPalette::Text);
+    widget->setStyleSheet(QString("QLineEdit { border: 1px solid transparent; background-color: %1; "
+                                  "color: %2; } QLineEdit:focus { border: 1px dotted %3; }")
+                              .arg(bg.name(), fg.name(), kFocusColour));
   }
 }
 

@@ -53,8 +53,9 @@ class WindowWidget : public QWidget {
   void connectEvents();
   QWidget* createWidget(const form::Control& control, const ControlLayout& layout);
   void applyLook(QWidget* widget, const ControlLayout& layout) const;
-  // Option buttons and check boxes draw their indicator small enough for their row.
-  void fitIndicator(QWidget* button);
+  // Option buttons, check boxes and combo boxes draw themselves visibly on the black window,
+  // the indicators small enough for their row.
+  void applyLightStyle(QWidget* widget);
   void applyControl(const form::Control& control, QWidget* widget);
   // A user action on a control: the toolkit gives it the focus, then its handler runs.
   void userAction(const std::string& control, form::Event event);
