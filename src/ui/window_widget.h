@@ -17,6 +17,7 @@
 #include "ui/layout.h"
 #include "ui/picture_store.h"
 
+class QAbstractButton;
 class QButtonGroup;
 
 namespace ui {
@@ -31,6 +32,9 @@ class WindowWidget : public QWidget {
   QWidget* widgetFor(std::string_view control) const;
   // The control that holds this window's keyboard focus, by name; empty when none.
   std::string focusedControl() const;
+  // The control a widget (or an inner part of one, such as a combo's edit part) belongs to;
+  // empty for none.
+  std::string controlOf(const QObject* widget) const;
 
   void updateControls();
   // The keyboard moved the focus (Tab, or a click the model did not see).
@@ -49,11 +53,20 @@ class WindowWidget : public QWidget {
   void connectEvents();
   QWidget* createWidget(const form::Control& control, const ControlLayout& layout);
   void applyLook(QWidget* widget, const ControlLayout& layout) const;
-  // Option buttons and check boxes draw their indicator small enough for their row.
-  void fitIndicator(QWidget* button);
+  // Option buttons, check boxes and combo boxes draw themselves visibly on the black window,
+  // the indicators small enough for their row.
+  void applyLightStyle(QWidget* widget);
   void applyControl(const form::Control& control, QWidget* widget);
   // A user action on a control: the toolkit gives it the focus, then its handler runs.
   void userAction(const std::string& control, form::Event event);
+  // An arrow key on an option button chooses the next or previous option of the group.
+  bool moveInOptionGroup(QAbstractButton* from, int key);
+  // The user moved the keyboard focus onto a control (Tab, Shift+Tab, a click).
+  void focusedByUser(const std::string& control);
+  // Lifts the widgets of the controls a handler has shown, in the order it showed them.
+  void mirrorStacking();
+  // Gives the focus to the control where the model says, with the line box's text selected.
+  void applyModelFocus();
 
   form::WindowModel& model_;
   const WindowLayout& layout_;
@@ -65,6 +78,7 @@ class WindowWidget : public QWidget {
   std::map<std::string, std::string, std::less<>> shownPictures_;
   QButtonGroup* options_ = nullptr;
   std::map<int, QStyle*> indicatorStyles_;  // by indicator size, owned by this window
+  int mirroredRaises_ = 0;
   bool updating_ = false;
   bool closing_ = false;
   QSize fittedFrame_;
