@@ -42,8 +42,8 @@ inline int nextClassCell(int classCursor) {
 }
 
 // Whether the next class fits: its pair and the mission count behind it lie within the record,
-// and moving the cells behind it two places up pushes no used cell past the end. A pending mission's argument cell counts as
-// used even before Add writes it.
+// and moving the cells behind it two places up pushes no used cell past the end. A pending
+// mission's argument cell counts as used even before Add writes it.
 bool classFits(const line::Cells& cells, int classCursor, std::optional<int> pendingArgumentCell);
 
 // Writes the next class pair. The first class takes the placeholder's place; each further one

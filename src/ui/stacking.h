@@ -26,7 +26,6 @@ Point centreOf(const ControlLayout& row);
 
 // The visible control on top at the point, or nullptr. Frames take no input: a click goes
 // through them to what lies beneath.
-const ControlLayout* topControlAt(const WindowLayout& layout, const form::Window& window,
-                                  Point at);
+const ControlLayout* topControlAt(const WindowLayout& layout, const form::Window& window, Point at);
 
 }  // namespace ui

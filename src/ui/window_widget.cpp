@@ -15,11 +15,11 @@
 #include <algorithm>
 #include <limits>
 
+#include "form/user_actions.h"
 #include "ui/accessibility.h"
 #include "ui/caption_button.h"
 #include "ui/light_controls_style.h"
 #include "ui/shape_widget.h"
-#include "form/user_actions.h"
 #include "ui/twips.h"
 #include "ui/whole_area_buttons.h"
 
@@ -246,9 +246,10 @@ void WindowWidget::applyLook(QWidget* widget, const ControlLayout& layout) const
     // A borderless box shows a frame only while it has the keyboard focus.
     const QColor bg = palette.color(QPalette::Base);
     const QColor fg = palette.color(QPalette::Text);
-    widget->setStyleSheet(QString("QLineEdit { border: 1px solid transparent; background-color: %1; "
-                                  "color: %2; } QLineEdit:focus { border: 1px dotted %3; }")
-                              .arg(bg.name(), fg.name(), kFocusColour));
+    widget->setStyleSheet(
+        QString("QLineEdit { border: 1px solid transparent; background-color: %1; "
+                "color: %2; } QLineEdit:focus { border: 1px dotted %3; }")
+            .arg(bg.name(), fg.name(), kFocusColour));
   }
 }
 
@@ -286,8 +287,8 @@ void WindowWidget::userAction(const std::string& control, form::Event event) {
     const form::Control& c = w.control(control);
     if (form::takesFocus(c.kind)) w.setFocus(control);
     auto* box = qobject_cast<QAbstractButton*>(widgetFor(control));
-    form::beforeClick(w, control, box != nullptr ? std::optional<int>(box->isChecked() ? 1 : 0)
-                                                 : std::nullopt);
+    form::beforeClick(w, control,
+                      box != nullptr ? std::optional<int>(box->isChecked() ? 1 : 0) : std::nullopt);
   }
   model_.handle(control, event);
   updateControls();

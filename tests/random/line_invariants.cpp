@@ -188,8 +188,7 @@ void LineInvariants::checkTeamCounts(const form::WindowModel& editor, const Acti
   const long missions = missionCursor == -2 ? 0 : (missionCursor + 2) / 2;
   const long countCell = 13 + std::max(classCursor, 0L);
   if (countCell > kTeamCells) {
-    broken.push_back("the mission count cell " + std::to_string(countCell) +
-                     " lies past cell 100");
+    broken.push_back("the mission count cell " + std::to_string(countCell) + " lies past cell 100");
     return;
   }
   const std::string missionCount = missions == 0 ? ",0" : "," + std::to_string(missions);

@@ -215,7 +215,8 @@ class FileRun {
       case form::ActionError::ReadOnly:
         throw StepError{c.name + " is read-only"};
       case form::ActionError::WrongKind:
-        throw StepError{c.name + (verb == form::Verb::Click  ? " is no button, option button or check box"
+        throw StepError{c.name + (verb == form::Verb::Click
+                                      ? " is no button, option button or check box"
                                   : verb == form::Verb::Type ? " takes no typing"
                                                              : " is not a combo box")};
       case form::ActionError::NoSuchRow:
