@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "ui/layout.h"
+#include "layout/layout.h"
 
 namespace script {
 
@@ -147,7 +147,7 @@ void QtBackend::tab(app::WindowId window, std::string_view control) {
   // The focus rests on the nearest shown control before this one in the tab order and the user
   // presses Tab, or on the nearest after it and the user presses Shift+Tab. An option group in
   // between would take the key itself (one tab stop per group), so that side is not used.
-  const ui::WindowLayout* layout = ui::layoutFor(program_->model(window)->id());
+  const layout::WindowLayout* layout = layout::layoutFor(program_->model(window)->id());
   if (layout == nullptr) throw std::logic_error("no layout");
   const auto& order = layout->tabOrder;
   const auto at = std::find(order.begin(), order.end(), control);

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "form/window.h"
-#include "ui/layout.h"
+#include "layout/layout.h"
 
-namespace ui {
+namespace layout {
 
 // The layout's rows of the controls the window has, bottom first.
 std::vector<const ControlLayout*> stackingOrder(const WindowLayout& layout,
@@ -26,7 +26,6 @@ Point centreOf(const ControlLayout& row);
 
 // The visible control on top at the point, or nullptr. Frames take no input: a click goes
 // through them to what lies beneath.
-const ControlLayout* topControlAt(const WindowLayout& layout, const form::Window& window,
-                                  Point at);
+const ControlLayout* topControlAt(const WindowLayout& layout, const form::Window& window, Point at);
 
-}  // namespace ui
+}  // namespace layout
