@@ -8,10 +8,15 @@
 #include <string_view>
 
 #include "line/cells.h"
+#include "line/display.h"
 
 namespace team {
 
 inline constexpr int kRecordCells = 100;
+inline constexpr int kNameCell = 1;
+inline constexpr int kHouseCell = 3;
+inline constexpr int kFlagsCell = 4;
+inline constexpr int kClassCountCell = line::kTeamClassCountCell;
 inline constexpr int kNoEntry = -2;  // a cursor before its first entry
 
 // The states of a two-click entry (EntryState): idle, its controls shown, armed by the pointer.

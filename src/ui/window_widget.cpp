@@ -16,11 +16,11 @@
 #include <limits>
 
 #include "form/user_actions.h"
+#include "layout/twips.h"
 #include "ui/accessibility.h"
 #include "ui/caption_button.h"
 #include "ui/light_controls_style.h"
 #include "ui/shape_widget.h"
-#include "ui/twips.h"
 #include "ui/whole_area_buttons.h"
 
 namespace ui {
@@ -30,21 +30,21 @@ namespace {
 QString qs(const std::string& text) {
   return QString::fromStdString(text);
 }
-QColor colour(Rgb rgb) {
+QColor colour(layout::Rgb rgb) {
   return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-QFont fontFor(Font font) {
+QFont fontFor(layout::Font font) {
   QFont f = QApplication::font();
   switch (font) {
-    case Font::Window:
+    case layout::Font::Window:
       return f;
-    case Font::SmallBold:
+    case layout::Font::SmallBold:
       f.setFamily("Arial");
       f.setPointSizeF(6.75);
       f.setBold(true);
       return f;
-    case Font::LargeBold:
+    case layout::Font::LargeBold:
       f.setFamily("Arial");
       f.setPointSizeF(12);
       f.setBold(true);
@@ -57,7 +57,7 @@ constexpr int kUnlimited = std::numeric_limits<int>::max();
 
 }  // namespace
 
-WindowWidget::WindowWidget(form::WindowModel& model, const WindowLayout& layout,
+WindowWidget::WindowWidget(form::WindowModel& model, const layout::WindowLayout& layout,
                            const PictureStore* pictures, std::function<void()> onUserClose)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -87,21 +87,22 @@ void WindowWidget::createGui() {
 
   int right = 0;
   int bottom = 0;
-  for (const ControlLayout& row : layout_.controls) {
+  for (const layout::ControlLayout& row : layout_.controls) {
     if (!w.has(row.name)) continue;
     const form::Control& control = w.control(row.name);
     QWidget* widget = createWidget(control, row);
     widget->setObjectName(qs(control.name));
-    widget->setGeometry(toPixels(row.left), toPixels(row.top), toPixels(row.width),
-                        toPixels(row.height));
+    widget->setGeometry(layout::toPixels(row.left), layout::toPixels(row.top),
+                        layout::toPixels(row.width), layout::toPixels(row.height));
     applyLook(widget, row);
     if (control.kind == form::Kind::Option || control.kind == form::Kind::Check ||
         control.kind == form::Kind::Combo)
       applyLightStyle(widget);
     widgets_.emplace(control.name, widget);
+    if (!row.builtinPicture.empty()) builtinPictures_.emplace(control.name, row.builtinPicture);
     names_.emplace(widget, control.name);
-    right = std::max(right, toPixels(row.left + row.width));
-    bottom = std::max(bottom, toPixels(row.top + row.height));
+    right = std::max(right, layout::toPixels(row.left + row.width));
+    bottom = std::max(bottom, layout::toPixels(row.top + row.height));
   }
 
   nameForAccessibility(this, layout_, w);
@@ -117,8 +118,9 @@ void WindowWidget::createGui() {
 
   // The client area shows every control whole, however small the outer size is.
   const form::Size outer = w.outerSize();
-  setFixedSize(std::max(toPixels(outer.width), right), std::max(toPixels(outer.height), bottom));
-  move(toPixels(w.left()), toPixels(w.top()));
+  setFixedSize(std::max(layout::toPixels(outer.width), right),
+               std::max(layout::toPixels(outer.height), bottom));
+  move(layout::toPixels(w.left()), layout::toPixels(w.top()));
 }
 
 bool WindowWidget::event(QEvent* event) {
@@ -145,16 +147,17 @@ void WindowWidget::fitToFrame() {
   fittedFrame_ = frame;
   int right = 0;
   int bottom = 0;
-  for (const ControlLayout& row : layout_.controls) {
-    right = std::max(right, toPixels(row.left + row.width));
-    bottom = std::max(bottom, toPixels(row.top + row.height));
+  for (const layout::ControlLayout& row : layout_.controls) {
+    right = std::max(right, layout::toPixels(row.left + row.width));
+    bottom = std::max(bottom, layout::toPixels(row.top + row.height));
   }
   const form::Size outer = model_.window().outerSize();
-  setFixedSize(std::max(toPixels(outer.width) - frameWidth, right),
-               std::max(toPixels(outer.height) - frameHeight, bottom));
+  setFixedSize(std::max(layout::toPixels(outer.width) - frameWidth, right),
+               std::max(layout::toPixels(outer.height) - frameHeight, bottom));
 }
 
-QWidget* WindowWidget::createWidget(const form::Control& control, const ControlLayout& layout) {
+QWidget* WindowWidget::createWidget(const form::Control& control,
+                                    const layout::ControlLayout& layout) {
   switch (control.kind) {
     case form::Kind::Button: {
       auto* button = new CaptionButton(this);
@@ -211,7 +214,7 @@ QWidget* WindowWidget::createWidget(const form::Control& control, const ControlL
   return new QWidget(this);
 }
 
-void WindowWidget::applyLook(QWidget* widget, const ControlLayout& layout) const {
+void WindowWidget::applyLook(QWidget* widget, const layout::ControlLayout& layout) const {
   widget->setFont(fontFor(layout.font));
   QPalette palette = widget->palette();
   if (layout.foreground) {
@@ -321,8 +324,8 @@ void WindowWidget::applyModelFocus() {
     if (focusedControl() != w.focus()) target->setFocus(Qt::OtherFocusReason);
   updating_ = false;
   // After a handler has shown the line, its whole text is selected, ready for Ctrl+C.
-  if (w.focus() == "Text2")
-    if (auto* line = qobject_cast<QLineEdit*>(widgetFor("Text2"))) line->selectAll();
+  if (!model_.lineBox().empty() && w.focus() == model_.lineBox())
+    if (auto* line = qobject_cast<QLineEdit*>(widgetFor(model_.lineBox()))) line->selectAll();
 }
 
 void WindowWidget::focusedByUser(const std::string& control) {
@@ -458,8 +461,9 @@ void WindowWidget::applyControl(const form::Control& c, QWidget* widget) {
       auto [it, fresh] = shownPictures_.try_emplace(c.name, c.picture);
       if (fresh || it->second != c.picture) {
         it->second = c.picture;
-        QImage image = c.picture.empty() || pictures_ == nullptr ? PictureStore::builtin(c.name)
-                                                                 : pictures_->picture(c.picture);
+        QImage image = c.picture.empty() || pictures_ == nullptr
+                           ? PictureStore::builtin(builtinPictures_[c.name])
+                           : pictures_->picture(c.picture);
         static_cast<QLabel*>(widget)->setPixmap(QPixmap::fromImage(image));
       }
       break;

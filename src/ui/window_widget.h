@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "form/window_model.h"
-#include "ui/layout.h"
+#include "layout/layout.h"
 #include "ui/picture_store.h"
 
 class QAbstractButton;
@@ -24,8 +24,8 @@ namespace ui {
 
 class WindowWidget : public QWidget {
  public:
-  WindowWidget(form::WindowModel& model, const WindowLayout& layout, const PictureStore* pictures,
-               std::function<void()> onUserClose);
+  WindowWidget(form::WindowModel& model, const layout::WindowLayout& layout,
+               const PictureStore* pictures, std::function<void()> onUserClose);
 
   form::WindowModel& model() { return model_; }
   // The widget of a control, found by its name (also its objectName); nullptr when unknown.
@@ -51,8 +51,8 @@ class WindowWidget : public QWidget {
  private:
   void createGui();
   void connectEvents();
-  QWidget* createWidget(const form::Control& control, const ControlLayout& layout);
-  void applyLook(QWidget* widget, const ControlLayout& layout) const;
+  QWidget* createWidget(const form::Control& control, const layout::ControlLayout& layout);
+  void applyLook(QWidget* widget, const layout::ControlLayout& layout) const;
   // Option buttons, check boxes and combo boxes draw themselves visibly on the black window,
   // the indicators small enough for their row.
   void applyLightStyle(QWidget* widget);
@@ -69,13 +69,14 @@ class WindowWidget : public QWidget {
   void applyModelFocus();
 
   form::WindowModel& model_;
-  const WindowLayout& layout_;
+  const layout::WindowLayout& layout_;
   const PictureStore* pictures_;
   std::function<void()> onUserClose_;
   std::map<std::string, QWidget*, std::less<>> widgets_;
   std::map<QObject*, std::string> names_;  // widgets and their inner parts to control names
   std::map<std::string, std::vector<std::string>, std::less<>> shownRows_;
   std::map<std::string, std::string, std::less<>> shownPictures_;
+  std::map<std::string, std::string_view, std::less<>> builtinPictures_;  // images' resources
   QButtonGroup* options_ = nullptr;
   std::map<int, QStyle*> indicatorStyles_;  // by indicator size, owned by this window
   int mirroredRaises_ = 0;

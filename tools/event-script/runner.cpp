@@ -139,7 +139,7 @@ class FileRun {
     } else if (verb == "print") {
       arity(words, 2);
       if (words[1].text != "line") throw StepError{"print takes only: line"};
-      out_ << backend_.text(current_, control("Text2").name) << '\n';
+      out_ << backend_.text(current_, lineBox()) << '\n';
     } else if (verb == "expect") {
       if (words.size() < 2) throw StepError{"expect needs what to check"};
       expect(words);
@@ -200,6 +200,14 @@ class FileRun {
       throw StepError{"the " + std::string(app::name(current_)) + " window has no control " +
                       quote(name)};
     return m.window().control(name);
+  }
+
+  // The current window's line box.
+  std::string lineBox() {
+    const std::string_view box = model().lineBox();
+    if (box.empty())
+      throw StepError{"the " + std::string(app::name(current_)) + " window shows no line"};
+    return control(std::string(box)).name;
   }
 
   // A step the user could not do is an error: the toolkit refuses it, or the user cannot reach
@@ -267,7 +275,7 @@ class FileRun {
     const std::string& what = words[1].text;
     if (what == "line") {
       arity(words, 3);
-      checkText("line", words[2].text, backend_.text(current_, control("Text2").name));
+      checkText("line", words[2].text, backend_.text(current_, lineBox()));
     } else if (what == "text") {
       arity(words, 4);
       const std::string& name = control(words[2].text).name;

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "form/window.h"
-#include "ui/layout.h"
+#include "layout/layout.h"
 
-namespace ui {
+namespace layout {
 
 // The layout's rows of the controls the window has, bottom first.
 std::vector<const ControlLayout*> stackingOrder(const WindowLayout& layout,
@@ -28,4 +28,4 @@ Point centreOf(const ControlLayout& row);
 // through them to what lies beneath.
 const ControlLayout* topControlAt(const WindowLayout& layout, const form::Window& window, Point at);
 
-}  // namespace ui
+}  // namespace layout

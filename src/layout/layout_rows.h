@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-#include "ui/layout.h"
+#include "layout/layout.h"
 
-namespace ui::rows {
+namespace layout::rows {
 
 // Frames and pictures draw their own colours; command buttons keep the platform's button face,
 // with the small bold font.
@@ -26,8 +26,17 @@ constexpr ControlLayout frame(std::string_view name, int left, int top, int widt
   return unpainted(name, left, top, width, height);
 }
 
-constexpr ControlLayout image(std::string_view name, int left, int top, int width, int height) {
-  return unpainted(name, left, top, width, height);
+// The built-in pictures of the banner, the same in both editors, drawn by
+// scripts/draw_pictures.py and compiled into the program.
+inline constexpr std::string_view kBannerPicture = ":/pictures/builtin/image1.bmp";
+inline constexpr std::string_view kRightCornerPicture = ":/pictures/builtin/image2.bmp";
+inline constexpr std::string_view kLeftCornerPicture = ":/pictures/builtin/image3.bmp";
+
+constexpr ControlLayout image(std::string_view name, int left, int top, int width, int height,
+                              std::string_view builtinPicture) {
+  ControlLayout row = unpainted(name, left, top, width, height);
+  row.builtinPicture = builtinPicture;
+  return row;
 }
 
 constexpr ControlLayout button(std::string_view name, int left, int top, int width, int height) {
@@ -52,4 +61,4 @@ constexpr ControlLayout strip(std::string_view name, int left, int top, int widt
           .border = false};
 }
 
-}  // namespace ui::rows
+}  // namespace layout::rows

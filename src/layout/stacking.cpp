@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Red Alert line composer authors
-#include "ui/stacking.h"
+#include "layout/stacking.h"
 
 #include <algorithm>
 
-namespace ui {
+namespace layout {
 
 std::vector<const ControlLayout*> stackingOrder(const WindowLayout& layout,
                                                 const form::Window& window) {
@@ -37,4 +37,4 @@ const ControlLayout* topControlAt(const WindowLayout& layout, const form::Window
   return nullptr;
 }
 
-}  // namespace ui
+}  // namespace layout

@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-namespace ui {
+namespace layout {
 
 struct Rgb {
   std::uint8_t red = 0;
@@ -40,6 +40,8 @@ struct ControlLayout {
   std::optional<Rgb> background = kBlack;
   bool border = true;       // text boxes
   bool alignRight = false;  // text boxes
+  // Images: the built-in picture shown until a picture file takes its place (a resource path).
+  std::string_view builtinPicture = {};
   // Shapes: a rectangle with a border and an optional solid fill.
   Rgb borderColour = kRed;
   int borderWidth = 2;
@@ -61,4 +63,4 @@ extern const WindowLayout kLauncherLayout;
 extern const WindowLayout kTriggerLayout;
 extern const WindowLayout kTeamLayout;
 
-}  // namespace ui
+}  // namespace layout
