@@ -17,10 +17,11 @@ constexpr char lower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-std::string lowered(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = lower(c);
-  return out;
+// FNV-1a of the text in lower case.
+std::uint64_t lowerHash(std::string_view text) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (char c : text) h = (h ^ static_cast<unsigned char>(lower(c))) * 1099511628211ull;
+  return h;
 }
 
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
@@ -43,6 +44,18 @@ bool mayBeSection(std::string_view text) {
   return false;
 }
 
+bool isAscii(std::string_view text) {
+  std::uint64_t any = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    any |= word;
+  }
+  for (; i < text.size(); ++i) any |= static_cast<unsigned char>(text[i]);
+  return (any & 0x8080808080808080ull) == 0;
+}
+
 std::string countText(int count, std::string_view what) {
   if (count == 0) return "no " + std::string(what) + "s";
   return std::to_string(count) + " " + std::string(what) + (count == 1 ? "" : "s") + " (0 to " +
@@ -51,9 +64,20 @@ std::string countText(int count, std::string_view what) {
 
 }  // namespace
 
-ScenarioCheck::ScenarioCheck(bool explainLines) : explain_(explainLines) {}
+ScenarioCheck::ScenarioCheck(bool explainLines) : explain_(explainLines) {
+  static_assert(NameTable::kSlots > kMaxTriggers && NameTable::kSlots > kMaxTeams);
+  triggerTable_.lines.reserve(kMaxTriggers);
+  teamTable_.lines.reserve(kMaxTeams);
+  report_.triggerNames.reserve(kMaxTriggers);
+  report_.teamNames.reserve(kMaxTeams);
+  references_.reserve(4 * kMaxTriggers + kMaxTeams);
+}
 
 void ScenarioCheck::feed(std::string_view bytes) {
+  // One look at the whole piece spares most lines the looks for NUL and CR bytes.
+  mayHoldNul_ = std::memchr(bytes.data(), '\0', bytes.size()) != nullptr;
+  mayHoldCr_ = !sawLoneCr_ &&
+               (lastByte_ == '\r' || std::memchr(bytes.data(), '\r', bytes.size()) != nullptr);
   while (!bytes.empty() && !report_.stopped) {
     const void* nl = std::memchr(bytes.data(), '\n', bytes.size());
     const std::size_t n =
@@ -84,13 +108,14 @@ void ScenarioCheck::feed(std::string_view bytes) {
 void ScenarioCheck::segment(std::string_view bytes) {
   if (bytes.empty()) return;
   const std::size_t column = pendingLength_;  // the piece's place in the line
+  if (!mayHoldCr_ && !mayHoldNul_) return;
   if (!sawLoneCr_ && lastByte_ == '\r' && pendingLength_ > 0) {
     sawLoneCr_ = true;
     report(Severity::Warning, kNoField, column - 1, column,
            "a CR without a line feed after it: the game ends lines only at a line feed, so the "
            "text on both sides of it is one line to the game");
   }
-  if (!sawLoneCr_) {
+  if (mayHoldCr_ && !sawLoneCr_) {
     const void* cr = std::memchr(bytes.data(), '\r', bytes.size() - 1);
     if (cr) {
       sawLoneCr_ = true;
@@ -101,6 +126,7 @@ void ScenarioCheck::segment(std::string_view bytes) {
              "text on both sides of it is one line to the game");
     }
   }
+  if (!mayHoldNul_) return;
   if (const void* nul = std::memchr(bytes.data(), '\0', bytes.size())) {
     const auto at = column + static_cast<std::size_t>(static_cast<const char*>(nul) - bytes.data());
     report(Severity::Error, kNoField, at, at + 1,
@@ -184,7 +210,7 @@ void ScenarioCheck::sectionLine(const PhysicalLine& line) {
     report(d.severity, d.field, d.begin, d.end, std::move(d.message));
   if (!reading_.isEntry()) return;
 
-  if (!sawInvalidUtf8_) {
+  if (!sawInvalidUtf8_ && !isAscii(e.kept)) {
     const std::string_view used = e.kept.substr(e.keyBegin, e.valueEnd - e.keyBegin);
     const std::size_t bad = firstInvalidUtf8(used);
     if (bad != std::string_view::npos) {
@@ -219,23 +245,29 @@ void ScenarioCheck::sectionLine(const PhysicalLine& line) {
 
 void ScenarioCheck::names(const Entry& e, int index) {
   const bool trigger = section_ == Section::Trigs;
-  std::vector<std::string>& lowerNames = trigger ? lowerTriggerNames_ : lowerTeamNames_;
-  std::vector<std::size_t>& lines = trigger ? triggerLines_ : teamLines_;
-  const std::string name = lowered(e.name());
-  const auto same = std::find(lowerNames.begin(), lowerNames.end(), name);
-  if (same != lowerNames.end()) {
-    const auto other = static_cast<std::size_t>(same - lowerNames.begin());
-    const std::vector<std::string>& shown = trigger ? report_.triggerNames : report_.teamNames;
+  NameTable& table = trigger ? triggerTable_ : teamTable_;
+  std::vector<std::string>& shown = trigger ? report_.triggerNames : report_.teamNames;
+  const std::string_view name = e.name();
+  const std::uint64_t hash = lowerHash(name);
+  std::size_t slot = hash % NameTable::kSlots;
+  for (; table.indices[slot] >= 0; slot = (slot + 1) % NameTable::kSlots) {
+    const auto other = static_cast<std::size_t>(table.indices[slot]);
+    if (table.hashes[slot] != hash || !equalIgnoringCase(shown[other], name)) continue;
     report(Severity::Warning, kNoField, e.keyBegin, e.keyEnd,
            std::string(trigger ? "trigger " : "team ") + std::to_string(index) + " " +
-               quoted(e.name()) + " has the name of " + (trigger ? "trigger " : "team ") +
+               quoted(name) + " has the name of " + (trigger ? "trigger " : "team ") +
                std::to_string(other) + " " + quoted(shown[other]) + " (line " +
-               std::to_string(lines[other]) + ") when case is ignored, as the game matches names");
+               std::to_string(table.lines[other]) +
+               ") when case is ignored, as the game matches names");
+    break;
   }
-  lowerNames.push_back(name);
-  lines.push_back(line_);
-  (trigger ? report_.triggerNames : report_.teamNames).emplace_back(e.name());
-  (void)index;
+  // A name met before keeps its first slot; later lines that collide find that one.
+  if (table.indices[slot] < 0) {
+    table.hashes[slot] = hash;
+    table.indices[slot] = static_cast<std::int16_t>(index);
+  }
+  table.lines.push_back(line_);
+  shown.emplace_back(name);
 }
 
 void ScenarioCheck::report(Severity s, int field, std::size_t begin, std::size_t end,
@@ -256,7 +288,7 @@ void ScenarioCheck::resolve() {
     const bool team = ref.target == Reference::Target::Team;
     if (ref.index < (team ? teams : triggers)) continue;
     std::string message = ref.user.empty()
-                              ? std::string("the team's trigger ")
+                              ? std::string("the team has trigger ")
                               : quoted(ref.user) + " has " + (team ? "team " : "trigger ");
     message += std::to_string(ref.index);
     if (team && ref.index < report_.teams)

@@ -6,7 +6,9 @@
 // rules. It keeps the first characters of the line being read, the names and references of
 // the lines the game keeps, and what it reports, never the file.
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,7 +86,8 @@ class ScenarioCheck {
   std::string pending_;  // the kept start of a line that runs on past the last piece
   std::size_t pendingLength_ = 0;
   char lastByte_ = 0;
-  bool sawNul_ = false;
+  bool mayHoldNul_ = false;  // the piece being read holds a NUL byte, or a CR
+  bool mayHoldCr_ = false;
   bool sawLoneCr_ = false;
   bool sawInvalidUtf8_ = false;
   Section section_ = Section::None;
@@ -93,10 +96,16 @@ class ScenarioCheck {
   std::size_t formatColumn_ = 0, formatEnd_ = 0;
   int format_ = 0;
   bool hasFormat_ = false;
-  std::vector<std::string> lowerTriggerNames_;
-  std::vector<std::size_t> triggerLines_;
-  std::vector<std::string> lowerTeamNames_;
-  std::vector<std::size_t> teamLines_;
+  // The kept names of one section by a hash of them in lower case: open addressing over more
+  // slots than the game keeps names. The names themselves are in the report.
+  struct NameTable {
+    static constexpr std::size_t kSlots = 256;
+    std::array<std::uint64_t, kSlots> hashes{};
+    std::array<std::int16_t, kSlots> indices;  // -1: a free slot
+    std::vector<std::size_t> lines;            // by index
+    NameTable() { indices.fill(-1); }
+  };
+  NameTable triggerTable_, teamTable_;
   std::vector<PendingReference> references_;
   LineReading reading_;
   std::vector<Diagnostic> lineDiagnostics_;

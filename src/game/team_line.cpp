@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, kTeamHeadFieldCount> kHeadNames = {
     "the maximum", "the origin waypoint", "the trigger",          "the class count",
 };
 
-bool readField(LineReading& r, FieldReader& reader, std::string_view separators) {
+bool readField(LineReading& r, FieldReader& reader, Separators separators) {
   if (r.count >= kMaxFields || !reader.next(separators, r.fields[r.count])) {
     r.missingField = r.count;
     return false;

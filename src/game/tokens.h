@@ -19,8 +19,9 @@ struct Field {
   std::size_t emptyBefore = std::string_view::npos;
 };
 
-inline constexpr std::string_view kCommaOnly = ",";
-inline constexpr std::string_view kCommaOrColon = ",:";
+enum class Separators { Comma, CommaOrColon };
+inline constexpr Separators kCommaOnly = Separators::Comma;
+inline constexpr Separators kCommaOrColon = Separators::CommaOrColon;
 
 class FieldReader {
  public:
@@ -29,13 +30,16 @@ class FieldReader {
 
   // The next field as strtok with these separators finds it; false when none is left, which is
   // where the game would read a field from no text.
-  bool next(std::string_view separators, Field& field);
+  bool next(Separators separators, Field& field);
 
   // Where the reading stands in the physical line: the end of the value once it is used up.
   std::size_t position() const { return offset_ + pos_; }
   std::size_t end() const { return offset_ + value_.size(); }
 
  private:
+  template <Separators kSeparators>
+  bool read(Field& field);
+
   std::string_view value_;
   std::size_t offset_;
   std::size_t pos_ = 0;

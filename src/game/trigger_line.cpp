@@ -91,44 +91,45 @@ struct Checker {
       return;
     }
     const EventRule& rule = kEventRules[type];
-    const std::string name = quoted(trigger::kEventNames[type]);
+    // Quoted only when a diagnostic needs it: most lines need none.
+    const auto name = [&] { return quoted(trigger::kEventNames[type]); };
     if (rule.attachesToHouse && r.has(kHouse)) {
       const int house = r.value(kHouse);
       if (house < 0 || house >= kHouseCount)
-        error(kHouse, name + " ties the trigger to its house, and the house " +
+        error(kHouse, name() + " ties the trigger to its house, and the house " +
                           std::to_string(house) + " is no house (0 to 19): the game crashes");
     }
     if (rule.reads == Reads::Team && r.has(at + 1)) {
       if (r.value(at + 1) < 0)
-        error(at + 1, name + " has team " + std::to_string(r.value(at + 1)) +
+        error(at + 1, name() + " has team " + std::to_string(r.value(at + 1)) +
                           ": the game crashes when it looks for the team");
       else
         reference(Reference::Target::Team, at + 1, trigger::kEventNames[type], Severity::Error);
     }
     if (rule.reads == Reads::Data && r.has(at + 2)) {
       const int data = r.value(at + 2);
-      lowByteCheck(at + 2, name, rule.kind, rule.label, data);
+      lowByteCheck(at + 2, trigger::kEventNames[type], rule.kind, rule.label, data);
       if (rule.kind == DataKind::House && lowByteSigned(data) == -1) {
         if (rule.noHouse == NoHouse::FiresAtOnce)
-          warn(at + 2, name +
+          warn(at + 2, name() +
                            " has house -1: the event is true at once, so the trigger fires "
                            "at the start");
         else if (rule.noHouse == NoHouse::NeverFires)
-          warn(at + 2, name + " has house -1: the trigger never fires");
+          warn(at + 2, name() + " has house -1: the trigger never fires");
       }
       if (rule.kind == DataKind::Global && data > kMaxGlobal)
-        error(at + 2, name + " has global " + std::to_string(data) +
+        error(at + 2, name() + " has global " + std::to_string(data) +
                           ", above 29: the game writes past its globals");
     }
   }
 
   // The low byte, which is all the game reads of some kinds of data.
-  void lowByteCheck(int field, const std::string& name, DataKind kind, std::string_view label,
+  void lowByteCheck(int field, std::string_view name, DataKind kind, std::string_view label,
                     int v) {
     if (!readsLowByte(kind)) return;
     const int read = kind == DataKind::House ? lowByteSigned(v) : lowByte(v);
     if (read == v) return;
-    warn(field, name + " has " + std::string(label) + " " + std::to_string(v) +
+    warn(field, quoted(name) + " has " + std::string(label) + " " + std::to_string(v) +
                     ": the game reads only its low byte, " +
                     (kind == DataKind::House ? houseText(read) : std::to_string(read)));
   }
@@ -143,10 +144,10 @@ struct Checker {
       return;
     }
     const ActionRule& rule = kActionRules[type];
-    const std::string name = quoted(trigger::kActionNames[type]);
+    const auto name = [&] { return quoted(trigger::kActionNames[type]); };
     if (rule.reads == Reads::Team && r.has(at + 1)) {
       if (r.value(at + 1) < 0)
-        error(at + 1, name + " has team " + std::to_string(r.value(at + 1)) +
+        error(at + 1, name() + " has team " + std::to_string(r.value(at + 1)) +
                           ": the game crashes when the trigger fires");
       else
         reference(Reference::Target::Team, at + 1, trigger::kActionNames[type], Severity::Error);
@@ -155,14 +156,14 @@ struct Checker {
       reference(Reference::Target::Trigger, at + 2, trigger::kActionNames[type], Severity::Warning);
     if (rule.reads != Reads::Data || !r.has(at + 3)) return;
     const int data = r.value(at + 3);
-    lowByteCheck(at + 3, name, rule.kind, rule.label, data);
+    lowByteCheck(at + 3, trigger::kActionNames[type], rule.kind, rule.label, data);
     if (type == kAllToHunt && lowByteSigned(data) == -1)
-      error(at + 3, name + " has house -1: the game crashes when the trigger fires");
+      error(at + 3, name() + " has house -1: the game crashes when the trigger fires");
     if (rule.kind == DataKind::TextId && data > kMaxTextId)
-      error(at + 3, name + " has text " + std::to_string(data) +
+      error(at + 3, name() + " has text " + std::to_string(data) +
                         ", above 224: the game reads past its texts and crashes");
     if (rule.kind == DataKind::Waypoint && data > kMaxWaypoint)
-      error(at + 3, name + " has waypoint " + std::to_string(data) +
+      error(at + 3, name() + " has waypoint " + std::to_string(data) +
                         ", above 100: the game reads past its waypoints and crashes");
   }
 };
