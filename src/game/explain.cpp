@@ -154,6 +154,7 @@ void explainTeam(const LineReading& r, std::vector<ExplainedPart>& out) {
     std::string reads = std::to_string(r.value(i));
     if (i == 0) reads = named(line::kHouseNames, r.value(i));
     if (i == 1) reads = flagsText(r.value(i));
+    if (i == 6 && r.value(i) < 0) reads += " (none)";
     part(out, std::string(kHead[static_cast<std::size_t>(i)]), std::move(reads),
          i == 6 ? referenceAt(r, i) : nullptr);
   }
