@@ -2,6 +2,7 @@
 # Copyright (C) 2026 The Red Alert line composer authors
 # Installing the program the freedesktop way, and a Debian package of it (cpack -G DEB):
 #   bin/ra-line-composer
+#   bin/ra-line-check         the game's reading of whole scenario files, on the command line
 #   share/applications/ra-line-composer.desktop
 #   share/icons/hicolor/<size>x<size>/apps/ra-line-composer.png
 #   share/ra-line-composer/   the banner pictures; the desktop entry starts the program here,
@@ -14,6 +15,7 @@ set(RA_DATA_DIR ${CMAKE_INSTALL_DATADIR}/ra-line-composer)
 if(RA_WITH_QT)
   install(TARGETS ra-line-composer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
+install(TARGETS ra-line-check RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The icon goes into the hicolor folder of its own size, read from the PNG header.
 file(READ ${RA_ASSETS}/icon.png RA_ICON_HEADER OFFSET 16 LIMIT 8 HEX)
