@@ -26,37 +26,44 @@ constexpr std::uint64_t packed(std::string_view code) {
 constexpr std::array<std::span<const line::Unit>, 4> kAllUnits = {line::kInfantry, line::kVehicles,
                                                                   line::kPlanes, line::kShips};
 
-constexpr std::size_t kUnitCount =
-    line::kInfantry.size() + line::kVehicles.size() + line::kPlanes.size() + line::kShips.size();
-
-struct PackedUnit {
-  std::uint64_t code = 0;
+// The codes by a hash of them, open addressing: one or two looks find a code or its absence.
+struct Slot {
+  std::uint64_t code = 0;  // 0: free
   const line::Unit* unit = nullptr;
 };
+constexpr std::size_t kSlots = 256;
 
-constexpr std::array<PackedUnit, kUnitCount> kPacked = [] {
-  std::array<PackedUnit, kUnitCount> all{};
-  std::size_t i = 0;
+constexpr std::size_t slotOf(std::uint64_t code) {
+  return static_cast<std::size_t>((code * 0x9E3779B97F4A7C15ull) >> 56);
+}
+
+constexpr std::array<Slot, kSlots> kTable = [] {
+  std::array<Slot, kSlots> table{};
   for (std::span<const line::Unit> units : kAllUnits)
-    for (const line::Unit& unit : units) all[i++] = {packed(unit.code), &unit};
-  return all;
+    for (const line::Unit& unit : units) {
+      const std::uint64_t code = packed(unit.code);
+      std::size_t s = slotOf(code);
+      while (table[s].code != 0) s = (s + 1) % kSlots;
+      table[s] = {code, &unit};
+    }
+  return table;
 }();
 
-static_assert(
-    [] {
-      for (const PackedUnit& u : kPacked)
-        if (u.code == 0) return false;
-      return true;
-    }(),
-    "every unit code has 1 to 8 characters");
+constexpr bool everyCodeFits() {
+  for (std::span<const line::Unit> units : kAllUnits)
+    for (const line::Unit& unit : units)
+      if (packed(unit.code) == 0) return false;
+  return true;
+}
+static_assert(everyCodeFits(), "every unit code has 1 to 8 characters");
 
 }  // namespace
 
 const line::Unit* findUnit(std::string_view code) {
   const std::uint64_t p = packed(code);
   if (p == 0) return nullptr;
-  for (const PackedUnit& u : kPacked)
-    if (u.code == p) return u.unit;
+  for (std::size_t s = slotOf(p); kTable[s].code != 0; s = (s + 1) % kSlots)
+    if (kTable[s].code == p) return kTable[s].unit;
   return nullptr;
 }
 

@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<tool::Report> report =
       asJson ? tool::jsonReport(stdout, explain) : tool::textReport(stdout, explain);
-  std::vector<char> buffer(256 * 1024);
+  std::vector<char> buffer(64 * 1024);  // small enough to stay in cache while it is checked
   int status = kClean;
   for (const std::string& path : files) {
     const tool::CheckedFile f = check(path, explain, buffer);
