@@ -123,7 +123,7 @@ void checkLine(LineKind kind, const PhysicalLine& line, LineReading& r,
       detail::readTrigger(r, reader, out);
     else
       detail::readTeam(r, reader, out);
-    checkFields(r, out);
+    if (reader.irregular()) checkFields(r, out);
   }
   if (e.cut)
     checkCut(r, line, out);

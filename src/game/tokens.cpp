@@ -52,7 +52,9 @@ bool FieldReader::read(Field& field) {
     field.number = {negative ? -v : v, true, false};
   } else {
     field.number = readNumber(value_.substr(begin, pos - begin));
+    irregular_ = irregular_ || !field.number.asWritten;
   }
+  irregular_ = irregular_ || begin > start;
   // strtok ends the field on its separator and goes on after it.
   pos_ = pos < size ? pos + 1 : pos;
   return true;

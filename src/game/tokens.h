@@ -35,6 +35,8 @@ class FieldReader {
   // Where the reading stands in the physical line: the end of the value once it is used up.
   std::size_t position() const { return offset_ + pos_; }
   std::size_t end() const { return offset_ + value_.size(); }
+  // Whether a field so far had an empty field before it or was no plain number.
+  bool irregular() const { return irregular_; }
 
  private:
   template <Separators kSeparators>
@@ -43,6 +45,7 @@ class FieldReader {
   std::string_view value_;
   std::size_t offset_;
   std::size_t pos_ = 0;
+  bool irregular_ = false;
 };
 
 }  // namespace game
