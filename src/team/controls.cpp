@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/check_strip.h"
 #include "line/contact.h"
 
 namespace team {
@@ -15,7 +16,7 @@ constexpr bool kShown = true;
 constexpr bool kLocked = true;
 }  // namespace
 
-const std::array<form::ControlSpec, 54> kControls = {{
+const std::array<form::ControlSpec, 55> kControls = {{
     {"Image1", Kind::Image},
     {"Image2", Kind::Image},
     {"Image3", Kind::Image},
@@ -29,6 +30,8 @@ const std::array<form::ControlSpec, 54> kControls = {{
     {"Combo1", Kind::Combo, "Combo1"},
     {"Shape1", Kind::Shape},
     {"Text2", Kind::TextBox, "Text2"},
+    // What the game will read of the line, below all else.
+    {"GameCheck", Kind::Label, game::kNoLineStrip},
     {"Shape3", Kind::Shape},
     {"Command4", Kind::Button, "Infantery"},
     {"Command5", Kind::Button, "Vehicles"},

@@ -13,11 +13,12 @@
 
 namespace team {
 
-inline constexpr form::Size kOuterSize{9225, 5430};
+// The design's 5430 twips high, and the check strip below.
+inline constexpr form::Size kOuterSize{9225, 5790};
 inline constexpr double kDesignLeft = 1890;
 inline constexpr double kDesignTop = 2190;
 
-extern const std::array<form::ControlSpec, 54> kControls;
+extern const std::array<form::ControlSpec, 55> kControls;
 
 // "Ver 1.2 of Korvane <address> Please write if you find any bugs !"
 std::string windowCaption();

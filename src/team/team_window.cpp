@@ -5,6 +5,7 @@
 #include <array>
 
 #include "form/window.h"
+#include "game/check_strip.h"
 #include "line/display.h"
 #include "line/house_list.h"
 #include "line/integer_text.h"
@@ -42,6 +43,8 @@ void TeamWindow::load() {
   writeDefaultCells(cells_);
   window().setText("Text1", " Team Name ");
   window().setText(line::kLineBox, "");
+  lineText_.clear();
+  showCheck();
   fillLists();
   // The first control of the tab order holds the focus when the window opens.
   window().setFocus("Combo1");
@@ -67,10 +70,18 @@ void TeamWindow::hideEntryControls() {
 
 void TeamWindow::showLine() {
   line::showTeamLine(window(), cells_, lineText_, lastCell_);
+  showCheck();
 }
 
 void TeamWindow::showLineUnraised() {
   line::showTeamLineUnraised(window(), cells_, lineText_, lastCell_);
+  showCheck();
+}
+
+void TeamWindow::showCheck() {
+  game::CheckStrip strip = game::checkStrip(game::LineKind::Team, lineText_);
+  window().setText("GameCheck", std::move(strip.text));
+  window().control("GameCheck").toolTip = std::move(strip.toolTip);
 }
 
 void TeamWindow::newNameClick() {

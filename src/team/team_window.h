@@ -77,6 +77,8 @@ class TeamWindow : public form::WindowModel {
   }
   void showLine();
   void showLineUnraised();
+  // The check strip GameCheck: what the game will read of the line shown.
+  void showCheck();
 
   line::Cells cells_{kRecordCells};
   std::string lineText_;

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "game/check_strip.h"
+
 namespace trigger {
 
 namespace {
@@ -24,6 +26,8 @@ constexpr auto kControls = std::to_array<form::ControlSpec>({
     {"Label1", Kind::Label, "Trigger Name:"},
     {"Text1", Kind::TextBox, "Text1"},
     {"Text2", Kind::TextBox, "Text2"},
+    // What the game will read of the line, below all else.
+    {"GameCheck", Kind::Label, game::kNoLineStrip},
     // House row and repeat row.
     {"Add1", Kind::Button, "Country Applied"},
     {"Combo1", Kind::Combo, "Combo1"},

@@ -28,6 +28,7 @@ void TriggerWindow::takeBoxIntoCell(std::string_view box, int cell) {
   w.setFocus(box);
   lineText_ = cells_.join(1, kCellCount);
   w.setText("Text2", lineText_);
+  showCheck();
   w.setFocus("Text2");
 }
 

@@ -36,6 +36,8 @@ void TriggerWindow::load() {
   writeDefaults(2);  // the name cell stays empty until New Name or a reset
   w.setText("Text1", " Trigger Name ");
   w.setText("Text2", "");
+  lineText_.clear();
+  showCheck();
 
   for (std::string_view combo : {"Combo1", "Combo6", "Combo11", "Combo16"})
     fill(w, combo, line::kHouseNames);

@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #include "trigger/trigger_window.h"
 
+#include "game/check_strip.h"
+
 #include <string>
 
 #include "line/contact.h"
@@ -19,7 +21,8 @@ std::string caption() {
          " Please write if you find any bugs !";
 }
 
-constexpr form::Size kOuterSize{10065, 6015};
+// The design's 6015 twips high, and the check strip below.
+constexpr form::Size kOuterSize{10065, 6375};
 
 }  // namespace
 
@@ -44,6 +47,13 @@ std::optional<std::vector<long>> TriggerWindow::variable(std::string_view name) 
 
 void TriggerWindow::showLine() {
   line::showTriggerLine(window(), cells_, lineText_);
+  showCheck();
+}
+
+void TriggerWindow::showCheck() {
+  game::CheckStrip strip = game::checkStrip(game::LineKind::Trigger, lineText_);
+  window().setText("GameCheck", std::move(strip.text));
+  window().control("GameCheck").toolTip = std::move(strip.toolTip);
 }
 
 void TriggerWindow::writeDefaults(int firstCell) {

@@ -56,6 +56,8 @@ class TriggerWindow : public form::WindowModel {
 
  private:
   void showLine();
+  // The check strip GameCheck: what the game will read of the line shown.
+  void showCheck();
   void takeBoxIntoCell(std::string_view box, int cell);
   void writeDefaults(int firstCell);
   void hideInsertRows();
