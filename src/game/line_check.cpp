@@ -116,19 +116,20 @@ void checkLine(LineKind kind, const PhysicalLine& line, LineReading& r,
   if (e.comment != std::string_view::npos)
     add(out, Severity::Warning, kNoField, e.comment, e.kept.size(),
         "';' starts a comment: the game reads the line only up to here");
+  FieldReader reader(e.value(), e.valueBegin);
   if (e.kind == Entry::Kind::KeyValue) {
     checkName(e, out);
-    FieldReader reader(e.value(), e.valueBegin);
     if (kind == LineKind::Trigger)
       detail::readTrigger(r, reader, out);
     else
       detail::readTeam(r, reader, out);
-    if (reader.irregular()) checkFields(r, out);
   }
+  // The cut before what it causes in the fields, so that it is the first warning of the line.
   if (e.cut)
     checkCut(r, line, out);
   else if (r.missingField >= 0)
     checkMissing(r, out);
+  if (e.kind == Entry::Kind::KeyValue && reader.irregular()) checkFields(r, out);
 }
 
 std::vector<Diagnostic> checkLine(LineKind kind, std::string_view line) {
