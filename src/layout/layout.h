@@ -47,6 +47,8 @@ struct ControlLayout {
   // "Warning", else fine), and screen readers hear every change of its text.
   bool status = false;
   bool alignRight = false;  // text boxes
+  // Images: the built-in picture shown until a picture file takes its place (a resource path).
+  std::string_view builtinPicture = {};
   // Shapes: a rectangle with a border and an optional solid fill.
   Rgb borderColour = kRed;
   int borderWidth = 2;
