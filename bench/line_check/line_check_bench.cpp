@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
   // Both programs on the core this one runs on.
   cpu_set_t one;
   CPU_ZERO(&one);
-  CPU_SET(sched_getcpu(), &one);
+  CPU_SET(static_cast<std::size_t>(sched_getcpu()), &one);
   sched_setaffinity(0, sizeof one, &one);
 
   std::string pattern = (std::filesystem::temp_directory_path() / "line-check-bench.XXXXXX");
@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
   const std::string folder = pattern;
   std::size_t bytes = 0;
   const std::vector<std::string> names = bench::writeMapPack(folder, files, bytes);
-  std::printf("map pack: %d files, %.1f MB in %s\n", files, bytes / 1e6, folder.c_str());
+  std::printf("map pack: %d files, %.1f MB in %s\n", files, static_cast<double>(bytes) / 1e6,
+              folder.c_str());
 
   const std::string cat = "/bin/cat";
   timed(cat, names, names.size(), folder);  // page cache warm
@@ -101,7 +102,8 @@ int main(int argc, char** argv) {
       catTimes.push_back(timed(cat, names, count, folder));
       toolTimes.push_back(timed(tool, names, count, folder));
     }
-    const double mb = bytes / 1e6 * static_cast<double>(count) / static_cast<double>(files);
+    const double mb =
+        static_cast<double>(bytes) / 1e6 * static_cast<double>(count) / static_cast<double>(files);
     const double c = median(catTimes) * 1e3, t = median(toolTimes) * 1e3;
     std::printf("%8zu %10.1f %12.1f %12.1f %8.2f %14.2f\n", count, mb, c, t, t / c, t / mb);
   }

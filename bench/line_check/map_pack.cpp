@@ -15,7 +15,9 @@ constexpr std::string_view kBase64 =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 std::string scenario(int n, std::mt19937& random) {
-  const auto pick = [&](int below) { return static_cast<int>(random() % below); };
+  const auto pick = [&](int below) {
+    return static_cast<int>(random() % static_cast<unsigned>(below));
+  };
   std::string s = "; generated scenario " + std::to_string(n) + "\n[Basic]\nName=Map " +
                   std::to_string(n) + "\nNewINIFormat=3\nPlayer=Greece\n\n[MapPack]\n";
   for (int line = 1; line <= 40; ++line) {

@@ -50,7 +50,8 @@ std::string dataText(DataKind kind, std::string_view label, int value) {
 
 const Reference* referenceAt(const LineReading& r, int field) {
   for (int i = 0; i < r.referenceCount; ++i)
-    if (r.references[i].field == field) return &r.references[i];
+    if (r.references[static_cast<std::size_t>(i)].field == field)
+      return &r.references[static_cast<std::size_t>(i)];
   return nullptr;
 }
 
@@ -82,8 +83,8 @@ void explainTrigger(const LineReading& r, std::vector<ExplainedPart>& out) {
       part(out, what, std::to_string(type) + " (no event)");
       continue;
     }
-    const EventRule& rule = kEventRules[type];
-    std::string reads = quoted(trigger::kEventNames[type]);
+    const EventRule& rule = kEventRules[static_cast<std::size_t>(type)];
+    std::string reads = quoted(trigger::kEventNames[static_cast<std::size_t>(type)]);
     const Reference* ref = nullptr;
     if (rule.reads == Reads::Team && r.has(at + 1)) {
       reads += ", team " + std::to_string(r.value(at + 1));
@@ -102,8 +103,8 @@ void explainTrigger(const LineReading& r, std::vector<ExplainedPart>& out) {
       part(out, what, std::to_string(type) + " (no action)");
       continue;
     }
-    const ActionRule& rule = kActionRules[type];
-    std::string reads = quoted(trigger::kActionNames[type]);
+    const ActionRule& rule = kActionRules[static_cast<std::size_t>(type)];
+    std::string reads = quoted(trigger::kActionNames[static_cast<std::size_t>(type)]);
     const Reference* ref = nullptr;
     if (rule.reads == Reads::Team && r.has(at + 1)) {
       reads += ", team " + std::to_string(r.value(at + 1));

@@ -56,7 +56,7 @@ bool isUnitCode(const LineReading& r, int field) {
 
 void checkFields(const LineReading& r, std::vector<Diagnostic>& out) {
   for (int i = 0; i < r.count; ++i) {
-    const Field& f = r.fields[i];
+    const Field& f = r.fields[static_cast<std::size_t>(i)];
     if (f.emptyBefore != std::string_view::npos)
       add(out, Severity::Warning, i, f.emptyBefore, f.begin,
           "an empty field before " + fieldName(r, i) +
@@ -82,7 +82,8 @@ void checkCut(const LineReading& r, const PhysicalLine& line, std::vector<Diagno
   if (missing) {
     message += ", and with them " + fieldName(r, r.missingField) +
                ", which the game then reads from no text and crashes";
-  } else if (r.count > 0 && r.fields[r.count - 1].end == kKeptLineLength &&
+  } else if (r.count > 0 &&
+             r.fields[static_cast<std::size_t>(r.count - 1)].end == kKeptLineLength &&
              line.text.size() > kKeptLineLength && line.text[kKeptLineLength] != ',' &&
              line.text[kKeptLineLength] != ':') {
     message +=

@@ -42,10 +42,14 @@ struct LineReading {
   int referenceCount = 0;
 
   bool isEntry() const { return entry.kind == Entry::Kind::KeyValue; }
-  int value(int field) const { return field < count ? fields[field].number.value : 0; }
+  int value(int field) const {
+    return field < count ? fields[static_cast<std::size_t>(field)].number.value : 0;
+  }
   bool has(int field) const { return field < count; }
   std::string_view text(int field) const {
-    return entry.kept.substr(fields[field].begin, fields[field].end - fields[field].begin);
+    return entry.kept.substr(fields[static_cast<std::size_t>(field)].begin,
+                             fields[static_cast<std::size_t>(field)].end -
+                                 fields[static_cast<std::size_t>(field)].begin);
   }
 };
 

@@ -237,7 +237,7 @@ void ScenarioCheck::sectionLine(const PhysicalLine& line) {
   if (index < limit) {
     names(e, index);
     for (int i = 0; i < reading_.referenceCount; ++i)
-      references_.push_back({line_, reading_.references[i]});
+      references_.push_back({line_, reading_.references[static_cast<std::size_t>(i)]});
   }
   if (explain_ && report_.lines.size() < kMaxReported)
     report_.lines.push_back({line_, kind, index, std::string(e.name()), explain(reading_)});

@@ -25,7 +25,8 @@ constexpr std::array<std::string_view, kTeamHeadFieldCount> kHeadNames = {
 };
 
 bool readField(LineReading& r, FieldReader& reader, Separators separators) {
-  if (r.count >= kMaxFields || !reader.next(separators, r.fields[r.count])) {
+  if (r.count >= kMaxFields ||
+      !reader.next(separators, r.fields[static_cast<std::size_t>(r.count)])) {
     r.missingField = r.count;
     return false;
   }
@@ -63,10 +64,12 @@ void checkClasses(LineReading& r, std::vector<Diagnostic>& out) {
       what += ", which ends with a blank,";
     const bool first = c == 0 && r.classCount > 1;
     if (first)
-      add(out, Severity::Error, at, r.fields[at].begin, r.fields[at].end,
+      add(out, Severity::Error, at, r.fields[static_cast<std::size_t>(at)].begin,
+          r.fields[static_cast<std::size_t>(at)].end,
           what + " that the game does not know, and more classes follow: the game crashes");
     else
-      add(out, Severity::Warning, at, r.fields[at].begin, r.fields[at].end,
+      add(out, Severity::Warning, at, r.fields[static_cast<std::size_t>(at)].begin,
+          r.fields[static_cast<std::size_t>(at)].end,
           what + " that the game does not know: it drops the class");
   }
 }
@@ -92,7 +95,7 @@ void readTeam(LineReading& r, FieldReader& reader, std::vector<Diagnostic>& out)
         "the team's house " + std::to_string(r.value(kHouse)) +
             " is no house (0 to 19): the game crashes");
   if (r.has(kTrigger) && r.value(kTrigger) >= 0) {
-    Reference& ref = r.references[r.referenceCount++];
+    Reference& ref = r.references[static_cast<std::size_t>(r.referenceCount++)];
     ref = {Reference::Target::Trigger, r.value(kTrigger),      kTrigger,
            r.fields[kTrigger].begin,   r.fields[kTrigger].end, {},
            Severity::Warning};
@@ -103,14 +106,16 @@ void readTeam(LineReading& r, FieldReader& reader, std::vector<Diagnostic>& out)
             " classes: the game has room for 5 and writes the others past them");
   checkClasses(r, out);
   if (r.missionCountField >= 0 && r.missionCount > kMaxMissions)
-    add(out, Severity::Error, r.missionCountField, r.fields[r.missionCountField].begin,
-        r.fields[r.missionCountField].end,
+    add(out, Severity::Error, r.missionCountField,
+        r.fields[static_cast<std::size_t>(r.missionCountField)].begin,
+        r.fields[static_cast<std::size_t>(r.missionCountField)].end,
         std::to_string(r.missionCount) +
             " missions: the game has room for 20 and writes the others past them");
 }
 
 std::string teamFieldName(const LineReading& r, int field) {
-  if (field >= 0 && field < kTeamHeadFieldCount) return std::string(kHeadNames[field]);
+  if (field >= 0 && field < kTeamHeadFieldCount)
+    return std::string(kHeadNames[static_cast<std::size_t>(field)]);
   const long long classEnd = kTeamHeadFieldCount + 2LL * std::max(r.classCount, 0);
   if (field < classEnd) {
     const int c = (field - kTeamHeadFieldCount) / 2;

@@ -48,7 +48,8 @@ constexpr std::array<std::string_view, kTriggerFieldCount> kFieldNames = {
 
 std::string houseText(int house) {
   if (house >= 0 && house < kHouseCount)
-    return std::to_string(house) + " (" + std::string(line::kHouseNames[house]) + ")";
+    return std::to_string(house) + " (" +
+           std::string(line::kHouseNames[static_cast<std::size_t>(house)]) + ")";
   return std::to_string(house);
 }
 
@@ -57,16 +58,22 @@ struct Checker {
   std::vector<Diagnostic>& out;
 
   void warn(int field, std::string message) {
-    add(out, Severity::Warning, field, r.fields[field].begin, r.fields[field].end,
-        std::move(message));
+    add(out, Severity::Warning, field, r.fields[static_cast<std::size_t>(field)].begin,
+        r.fields[static_cast<std::size_t>(field)].end, std::move(message));
   }
   void error(int field, std::string message) {
-    add(out, Severity::Error, field, r.fields[field].begin, r.fields[field].end,
-        std::move(message));
+    add(out, Severity::Error, field, r.fields[static_cast<std::size_t>(field)].begin,
+        r.fields[static_cast<std::size_t>(field)].end, std::move(message));
   }
   void reference(Reference::Target target, int field, std::string_view user, Severity s) {
-    Reference& ref = r.references[r.referenceCount++];
-    ref = {target, r.value(field), field, r.fields[field].begin, r.fields[field].end, user, s};
+    Reference& ref = r.references[static_cast<std::size_t>(r.referenceCount++)];
+    ref = {target,
+           r.value(field),
+           field,
+           r.fields[static_cast<std::size_t>(field)].begin,
+           r.fields[static_cast<std::size_t>(field)].end,
+           user,
+           s};
   }
 
   void ranges() {
@@ -90,9 +97,9 @@ struct Checker {
                    ", which is no event the game knows (0 to 32)");
       return;
     }
-    const EventRule& rule = kEventRules[type];
+    const EventRule& rule = kEventRules[static_cast<std::size_t>(type)];
     // Quoted only when a diagnostic needs it: most lines need none.
-    const auto name = [&] { return quoted(trigger::kEventNames[type]); };
+    const auto name = [&] { return quoted(trigger::kEventNames[static_cast<std::size_t>(type)]); };
     if (rule.attachesToHouse && r.has(kHouse)) {
       const int house = r.value(kHouse);
       if (house < 0 || house >= kHouseCount)
@@ -104,11 +111,13 @@ struct Checker {
         error(at + 1, name() + " has team " + std::to_string(r.value(at + 1)) +
                           ": the game crashes when it looks for the team");
       else
-        reference(Reference::Target::Team, at + 1, trigger::kEventNames[type], Severity::Error);
+        reference(Reference::Target::Team, at + 1,
+                  trigger::kEventNames[static_cast<std::size_t>(type)], Severity::Error);
     }
     if (rule.reads == Reads::Data && r.has(at + 2)) {
       const int data = r.value(at + 2);
-      lowByteCheck(at + 2, trigger::kEventNames[type], rule.kind, rule.label, data);
+      lowByteCheck(at + 2, trigger::kEventNames[static_cast<std::size_t>(type)], rule.kind,
+                   rule.label, data);
       if (rule.kind == DataKind::House && lowByteSigned(data) == -1) {
         if (rule.noHouse == NoHouse::FiresAtOnce)
           warn(at + 2, name() +
@@ -143,20 +152,23 @@ struct Checker {
                    ", which is no action the game knows (0 to 36)");
       return;
     }
-    const ActionRule& rule = kActionRules[type];
-    const auto name = [&] { return quoted(trigger::kActionNames[type]); };
+    const ActionRule& rule = kActionRules[static_cast<std::size_t>(type)];
+    const auto name = [&] { return quoted(trigger::kActionNames[static_cast<std::size_t>(type)]); };
     if (rule.reads == Reads::Team && r.has(at + 1)) {
       if (r.value(at + 1) < 0)
         error(at + 1, name() + " has team " + std::to_string(r.value(at + 1)) +
                           ": the game crashes when the trigger fires");
       else
-        reference(Reference::Target::Team, at + 1, trigger::kActionNames[type], Severity::Error);
+        reference(Reference::Target::Team, at + 1,
+                  trigger::kActionNames[static_cast<std::size_t>(type)], Severity::Error);
     }
     if (rule.reads == Reads::Trigger && r.has(at + 2) && r.value(at + 2) >= 0)
-      reference(Reference::Target::Trigger, at + 2, trigger::kActionNames[type], Severity::Warning);
+      reference(Reference::Target::Trigger, at + 2,
+                trigger::kActionNames[static_cast<std::size_t>(type)], Severity::Warning);
     if (rule.reads != Reads::Data || !r.has(at + 3)) return;
     const int data = r.value(at + 3);
-    lowByteCheck(at + 3, trigger::kActionNames[type], rule.kind, rule.label, data);
+    lowByteCheck(at + 3, trigger::kActionNames[static_cast<std::size_t>(type)], rule.kind,
+                 rule.label, data);
     if (type == kAllToHunt && lowByteSigned(data) == -1)
       error(at + 3, name() + " has house -1: the game crashes when the trigger fires");
     if (rule.kind == DataKind::TextId && data > kMaxTextId)
@@ -174,7 +186,7 @@ namespace detail {
 
 void readTrigger(LineReading& r, FieldReader& reader, std::vector<Diagnostic>& out) {
   for (int i = 0; i < kTriggerFieldCount; ++i) {
-    if (!reader.next(kCommaOnly, r.fields[i])) {
+    if (!reader.next(kCommaOnly, r.fields[static_cast<std::size_t>(i)])) {
       r.missingField = i;
       break;
     }
@@ -199,7 +211,8 @@ void readTrigger(LineReading& r, FieldReader& reader, std::vector<Diagnostic>& o
 }
 
 std::string triggerFieldName(int field) {
-  if (field >= 0 && field < kTriggerFieldCount) return std::string(kFieldNames[field]);
+  if (field >= 0 && field < kTriggerFieldCount)
+    return std::string(kFieldNames[static_cast<std::size_t>(field)]);
   return "field " + std::to_string(field + 1);
 }
 

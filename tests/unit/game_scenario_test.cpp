@@ -120,7 +120,7 @@ TEST(GameScenario, PiecesOfAnySizeGiveTheSameReport) {
   for (const FileCase& fc : fileCases()) {
     const std::string text = fixture(fc.file);
     const game::FileReport whole = game::checkScenario(text);
-    for (std::size_t size : {1, 2, 7, 64}) {
+    for (std::size_t size : {1U, 2U, 7U, 64U}) {
       SCOPED_TRACE(fc.file + " in pieces of " + std::to_string(size));
       game::ScenarioCheck check;
       for (std::size_t at = 0; at < text.size() && !check.stopped(); at += size)
