@@ -130,7 +130,8 @@ case "$case" in
     { printf '[Basic]\nNewINIFormat=3\n[Trigs]\nLong='; head -c 8000000 /dev/zero | tr '\0' '7'
       printf '\nNext=0,1,0,0,13,-1,5,0,-1,-1,0,-1,-1,-1,0,-1,-1,x\n'; } >"$work/long.ini"
     (ulimit -v 200000; run 1 "$work/long.ini"; says out "long.ini:4:128: error: the game keeps 127 characters of a line: the last 7999878 of these 8000005 are lost"
-     says out "long.ini:5:49: warning: action 2's data 'x' is not a plain number")
+     says out "long.ini:5:49: warning: action 2's data 'x' is not a plain number"
+     [ "$failures" -eq 0 ])
     [ $? -eq 0 ] || fail "megabyte line"
     ;;
   gigabyte-stdin)

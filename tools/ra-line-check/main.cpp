@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
       "them, and the file's own rules. Prints one diagnostic a line: "
       "FILE:LINE:COLUMN: error: MESSAGE (or warning:).",
       "ra-line-check"};
+  // On Windows CLI11 takes "/x" for an option by default; there it is a path from the drive's root.
+  app.allow_windows_style_options(false);
   app.set_version_flag("--version", "ra-line-check " RA_VERSION);
   std::vector<std::string> files;
   bool explain = false;
