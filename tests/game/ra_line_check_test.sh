@@ -40,7 +40,7 @@ says() {
 case "$case" in
   text)
     run 1 clean.ini clean_crlf.ini cr_only.ini duplicates.ini format_key_case.ini \
-      format_missing.ini format_old.ini latin1.ini lines.ini no_final_line_feed.ini nul.ini \
+      format_missing.ini format_old.ini latin1.ini lines.ini no_final_line_feed.ini nul_byte.ini \
       references.ini section_case.ini
     same_as text.txt
     ;;

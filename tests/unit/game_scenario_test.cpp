@@ -102,7 +102,7 @@ const std::vector<FileCase>& fileCases() {
        {{1, W, "", 0, "ends without a line feed"},
         {1, W, "\r", 0, "a CR without a line feed after it"}}},
       {"latin1.ini", {{4, W, "\xe9", 0, "a byte that is not UTF-8 text (\\xE9"}}},
-      {"nul.ini", {{4, E, std::string(1, '\0'), 0, "a NUL byte: this is not a text file"}}},
+      {"nul_byte.ini", {{4, E, std::string(1, '\0'), 0, "a NUL byte: this is not a text file"}}},
   };
   return cases;
 }
