@@ -19,6 +19,19 @@ bool hasCaption(form::Kind kind) {
 
 }  // namespace
 
+QString accessibleNameFor(const WindowLayout& layout, const form::Window& model,
+                          std::string_view control) {
+  if (!model.has(control)) return {};
+  const form::Control& c = model.control(control);
+  if (hasCaption(c.kind)) return qs(c.text);
+  for (const AccessibleName& entry : accessibleNamesFor(layout.id)) {
+    if (entry.control != control) continue;
+    if (entry.labelledBy.empty() || !model.has(entry.labelledBy)) return qs(entry.name);
+    return qs(model.control(entry.labelledBy).text);
+  }
+  return {};
+}
+
 void nameForAccessibility(QWidget* window, const WindowLayout& layout, const form::Window& model) {
   auto widgetFor = [window](std::string_view name) {
     return window->findChild<QWidget*>(qs(name), Qt::FindDirectChildrenOnly);

@@ -6,6 +6,7 @@
 // label or button beside it (ui/accessible_names.h).
 
 #include <QWidget>
+#include <string_view>
 
 #include "form/window.h"
 #include "ui/layout.h"
@@ -15,5 +16,9 @@ namespace ui {
 // Names the child widgets of `window` (found by control name) from the window's layout and
 // its model's controls.
 void nameForAccessibility(QWidget* window, const WindowLayout& layout, const form::Window& model);
+
+// The accessible name that nameForAccessibility() gives one control now; empty when none.
+QString accessibleNameFor(const WindowLayout& layout, const form::Window& model,
+                          std::string_view control);
 
 }  // namespace ui

@@ -88,34 +88,46 @@ void WindowWidget::createGui() {
   for (const ControlLayout& row : layout_.controls) {
     if (!w.has(row.name)) continue;
     const form::Control& control = w.control(row.name);
-    QWidget* widget = createWidget(control, row);
-    widget->setObjectName(qs(control.name));
-    widget->setGeometry(toPixels(row.left), toPixels(row.top), toPixels(row.width),
-                        toPixels(row.height));
-    applyLook(widget, row);
-    if (control.kind == form::Kind::Option || control.kind == form::Kind::Check)
-      fitIndicator(widget);
-    widgets_.emplace(control.name, widget);
-    names_.emplace(widget, control.name);
+    // A control hidden at the Load gets its widget when it is first shown or asked for.
+    if (control.visible)
+      buildControl(control, row);
+    else
+      deferred_.emplace(control.name, Deferred{&row, accessibleNameFor(layout_, w, row.name)});
     right = std::max(right, toPixels(row.left + row.width));
     bottom = std::max(bottom, toPixels(row.top + row.height));
   }
 
   nameForAccessibility(this, layout_, w);
 
-  // Only the controls of the tab order take the focus from the keyboard.
-  QWidget* previous = nullptr;
-  for (std::string_view name : layout_.tabOrder) {
-    QWidget* widget = widgetFor(name);
-    if (widget == nullptr) continue;
-    if (previous != nullptr) QWidget::setTabOrder(previous, widget);
-    previous = widget;
-  }
+  chainTabOrder();
 
   // The client area shows every control whole, however small the outer size is.
   const form::Size outer = w.outerSize();
   setFixedSize(std::max(toPixels(outer.width), right), std::max(toPixels(outer.height), bottom));
   move(toPixels(w.left()), toPixels(w.top()));
+}
+
+QWidget* WindowWidget::buildControl(const form::Control& control, const ControlLayout& row) {
+  QWidget* widget = createWidget(control, row);
+  widget->setObjectName(qs(control.name));
+  widget->setGeometry(toPixels(row.left), toPixels(row.top), toPixels(row.width),
+                      toPixels(row.height));
+  applyLook(widget, row);
+  if (control.kind == form::Kind::Option || control.kind == form::Kind::Check) fitIndicator(widget);
+  widgets_.emplace(control.name, widget);
+  names_.emplace(widget, control.name);
+  return widget;
+}
+
+void WindowWidget::chainTabOrder() {
+  // Only the controls of the tab order take the focus from the keyboard.
+  QWidget* previous = nullptr;
+  for (std::string_view name : layout_.tabOrder) {
+    auto it = widgets_.find(name);
+    if (it == widgets_.end()) continue;
+    if (previous != nullptr) QWidget::setTabOrder(previous, it->second);
+    previous = it->second;
+  }
 }
 
 bool WindowWidget::event(QEvent* event) {
@@ -237,8 +249,9 @@ void WindowWidget::applyLook(QWidget* widget, const ControlLayout& layout) const
   }
 }
 
-void WindowWidget::connectEvents() {
+void WindowWidget::connectEvents(QWidget* only) {
   for (auto& [name, widget] : widgets_) {
+    if (only != nullptr && widget != only) continue;
     const std::string control = name;
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
       connect(button, &QAbstractButton::clicked, this,
@@ -302,7 +315,9 @@ void WindowWidget::closeEvent(QCloseEvent* event) {
 
 QWidget* WindowWidget::widgetFor(std::string_view control) const {
   auto it = widgets_.find(control);
-  return it == widgets_.end() ? nullptr : it->second;
+  if (it != widgets_.end()) return it->second;
+  // Building a deferred widget changes nothing that the window shows.
+  return const_cast<WindowWidget*>(this)->buildDeferred(control);
 }
 
 std::string WindowWidget::focusedControl() const {
@@ -389,7 +404,8 @@ void WindowWidget::updateControls() {
   const form::Window& w = model_.window();
   if (windowTitle() != qs(w.caption())) setWindowTitle(qs(w.caption()));
   for (const form::Control& c : w.controls())
-    if (QWidget* widget = widgetFor(c.name)) applyControl(c, widget);
+    if (QWidget* widget = c.visible ? widgetFor(c.name) : builtWidget(c.name))
+      applyControl(c, widget);
   if (QWidget* target = widgetFor(w.focus()); target != nullptr && !target->isHidden())
     if (focusedControl() != w.focus()) target->setFocus(Qt::OtherFocusReason);
   updating_ = false;
