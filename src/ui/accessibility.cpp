@@ -32,25 +32,4 @@ QString accessibleNameFor(const WindowLayout& layout, const form::Window& model,
   return {};
 }
 
-void nameForAccessibility(QWidget* window, const WindowLayout& layout, const form::Window& model) {
-  auto widgetFor = [window](std::string_view name) {
-    return window->findChild<QWidget*>(qs(name), Qt::FindDirectChildrenOnly);
-  };
-  for (const ControlLayout& row : layout.controls) {
-    if (!model.has(row.name)) continue;
-    const form::Control& control = model.control(row.name);
-    if (QWidget* widget = widgetFor(row.name); widget != nullptr && hasCaption(control.kind))
-      widget->setAccessibleName(qs(control.text));
-  }
-  for (const AccessibleName& entry : accessibleNamesFor(layout.id)) {
-    QWidget* widget = widgetFor(entry.control);
-    if (widget == nullptr) continue;
-    if (entry.labelledBy.empty() || !model.has(entry.labelledBy)) {
-      widget->setAccessibleName(qs(entry.name));
-      continue;
-    }
-    widget->setAccessibleName(qs(model.control(entry.labelledBy).text));
-  }
-}
-
 }  // namespace ui

@@ -13,11 +13,8 @@
 
 namespace ui {
 
-// Names the child widgets of `window` (found by control name) from the window's layout and
-// its model's controls.
-void nameForAccessibility(QWidget* window, const WindowLayout& layout, const form::Window& model);
-
-// The accessible name that nameForAccessibility() gives one control now; empty when none.
+// The accessible name of a control, from the window's layout and its model's controls as they
+// are now; empty when it has none.
 QString accessibleNameFor(const WindowLayout& layout, const form::Window& model,
                           std::string_view control);
 

@@ -33,22 +33,29 @@ QColor colour(Rgb rgb) {
 }
 
 QFont fontFor(Font font) {
-  QFont f = QApplication::font();
+  // One font object for all widgets of a kind: copies share it, so Qt matches it only once.
+  auto bold = [](double points) {
+    QFont f = QApplication::font();
+    f.setFamily("Arial");
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+  };
+  static const QFont smallBold = bold(6.75);
+  static const QFont largeBold = bold(12);
   switch (font) {
-    case Font::Window:
+    case Font::Window: {
+      // Every property set, so that nothing of the window's own font shows through.
+      QFont f = QApplication::font();
+      f.setResolveMask(QFont::AllPropertiesResolved);
       return f;
+    }
     case Font::SmallBold:
-      f.setFamily("Arial");
-      f.setPointSizeF(6.75);
-      f.setBold(true);
-      return f;
+      return smallBold;
     case Font::LargeBold:
-      f.setFamily("Arial");
-      f.setPointSizeF(12);
-      f.setBold(true);
-      return f;
+      return largeBold;
   }
-  return f;
+  return QApplication::font();
 }
 
 constexpr int kUnlimited = std::numeric_limits<int>::max();
@@ -79,6 +86,9 @@ void WindowWidget::createGui() {
   palette.setColor(QPalette::WindowText, colour(layout_.foreground));
   setPalette(palette);
   setAutoFillBackground(true);
+  // Most controls use the small bold font: they inherit it from the window instead of each
+  // setting its own, which would send every widget and its parts a font change.
+  setFont(fontFor(Font::SmallBold));
 
   options_ = new QButtonGroup(this);
   options_->setExclusive(true);
@@ -97,7 +107,9 @@ void WindowWidget::createGui() {
     bottom = std::max(bottom, toPixels(row.top + row.height));
   }
 
-  nameForAccessibility(this, layout_, w);
+  for (auto& [name, widget] : widgets_)
+    if (const QString accessible = accessibleNameFor(layout_, w, name); !accessible.isEmpty())
+      widget->setAccessibleName(accessible);
 
   chainTabOrder();
 
@@ -216,7 +228,7 @@ QWidget* WindowWidget::createWidget(const form::Control& control, const ControlL
 }
 
 void WindowWidget::applyLook(QWidget* widget, const ControlLayout& layout) const {
-  widget->setFont(fontFor(layout.font));
+  if (layout.font != Font::SmallBold) widget->setFont(fontFor(layout.font));
   QPalette palette = widget->palette();
   if (layout.foreground) {
     const QColor fg = colour(*layout.foreground);
