@@ -3,10 +3,15 @@
 // The widgets of controls that are hidden at the Load. Most of an editor's pickers stay hidden
 // until a handler needs them, and an editable combo box with its list is the dearest widget to
 // build, so they are built when first shown, or when someone asks for the widget by name, and
-// then end up exactly as createGui() would have left them: same look, same stacking, same tab
-// order, same accessible name, the model's current properties.
+// then end up exactly as createGui() would have left them: same look, same place in the
+// stacking order, same tab order, same accessible name, the model's current properties.
 
 #include "ui/window_widget.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "ui/stacking.h"
 
 namespace ui {
 
@@ -23,10 +28,11 @@ QWidget* WindowWidget::buildDeferred(std::string_view control) {
   const form::Control& c = model_.window().control(control);
   QWidget* widget = buildControl(c, *deferred.row);
   if (!deferred.accessibleName.isEmpty()) widget->setAccessibleName(deferred.accessibleName);
-  // Earlier rows lie beneath: the new widget goes just beneath the first later row built.
-  const auto index = static_cast<std::size_t>(deferred.row - layout_.controls.data());
-  for (const ControlLayout& later : layout_.controls.subspan(index + 1))
-    if (QWidget* above = builtWidget(later.name)) {
+  // The new widget goes just beneath the first widget built that the window stacks above it.
+  const std::vector<const ControlLayout*> order = stackingOrder(layout_, model_.window());
+  auto at = std::find(order.begin(), order.end(), deferred.row);
+  for (auto later = at == order.end() ? at : at + 1; later != order.end(); ++later)
+    if (QWidget* above = builtWidget((*later)->name)) {
       widget->stackUnder(above);
       break;
     }

@@ -19,7 +19,9 @@
 #include "ui/caption_button.h"
 #include "ui/compact_indicators.h"
 #include "ui/shape_widget.h"
+#include "form/user_actions.h"
 #include "ui/twips.h"
+#include "ui/whole_area_buttons.h"
 
 namespace ui {
 
@@ -177,18 +179,19 @@ void WindowWidget::fitToFrame() {
 
 QWidget* WindowWidget::createWidget(const form::Control& control, const ControlLayout& layout) {
   switch (control.kind) {
-    case form::Kind::Button:
-      return new CaptionButton(this);
+    case form::Kind::Button: {
+      auto* button = new CaptionButton(this);
+      button->installEventFilter(this);
+      return button;
+    }
     case form::Kind::TextBox: {
       auto* edit = new QLineEdit(this);
       edit->setMaxLength(kUnlimited);
       edit->setFrame(layout.border);
       edit->setReadOnly(control.readOnly);
       if (layout.alignRight) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      if (model_.hasHandler(control.name, form::Event::MouseMove)) {
-        edit->setMouseTracking(true);
-        edit->installEventFilter(this);
-      }
+      if (model_.hasHandler(control.name, form::Event::MouseMove)) edit->setMouseTracking(true);
+      edit->installEventFilter(this);
       return edit;
     }
     case form::Kind::Combo: {
@@ -198,16 +201,19 @@ QWidget* WindowWidget::createWidget(const form::Control& control, const ControlL
       combo->setInsertPolicy(QComboBox::NoInsert);
       combo->setMaxVisibleItems(20);
       combo->lineEdit()->setMaxLength(kUnlimited);
+      // The wheel turns only the combo that has the keyboard focus.
+      combo->setFocusPolicy(Qt::StrongFocus);
+      combo->installEventFilter(this);
       names_.emplace(combo->lineEdit(), control.name);
       return combo;
     }
     case form::Kind::Option: {
-      auto* option = new QRadioButton(this);
+      auto* option = new OptionButton(this);
       options_->addButton(option);
       return option;
     }
     case form::Kind::Check:
-      return new QCheckBox(this);
+      return new CheckBox(this);
     case form::Kind::Label: {
       auto* label = new QLabel(this);
       label->setWordWrap(true);
@@ -290,30 +296,83 @@ void WindowWidget::connectEvents(QWidget* only) {
 }
 
 void WindowWidget::userAction(const std::string& control, form::Event event) {
+  if (!model_.window().has(control)) return;
   form::Window& w = model_.window();
-  const form::Control& c = w.control(control);
   if (event == form::Event::Click) {
+    const form::Control& c = w.control(control);
     if (form::takesFocus(c.kind)) w.setFocus(control);
-    if (c.kind == form::Kind::Option) {
-      for (const form::Control& other : w.controls())
-        if (other.kind == form::Kind::Option) w.setValue(other.name, 0);
-      w.setValue(control, 1);
-    } else if (c.kind == form::Kind::Check) {
-      auto* box = qobject_cast<QAbstractButton*>(widgetFor(control));
-      w.setValue(control, box != nullptr && box->isChecked() ? 1 : 0);
-    }
+    auto* box = qobject_cast<QAbstractButton*>(widgetFor(control));
+    form::beforeClick(w, control, box != nullptr ? std::optional<int>(box->isChecked() ? 1 : 0)
+                                                 : std::nullopt);
   }
   model_.handle(control, event);
   updateControls();
+  if (event != form::Event::Click) return;
+  applyModelFocus();
+  // The toolkit may still move the focus once the click has run (an option chosen with an arrow
+  // key takes the focus after its click): the handler's focus is given again afterwards.
+  const std::string handlerFocus = w.focus();
+  QMetaObject::invokeMethod(
+      this,
+      [this, handlerFocus] {
+        if (closing_ || model_.window().focus() == handlerFocus) return;
+        if (!model_.window().has(handlerFocus)) return;
+        model_.window().setFocus(handlerFocus);
+        applyModelFocus();
+      },
+      Qt::QueuedConnection);
+}
+
+void WindowWidget::applyModelFocus() {
+  const form::Window& w = model_.window();
+  updating_ = true;
+  if (QWidget* target = widgetFor(w.focus()); target != nullptr && !target->isHidden())
+    if (focusedControl() != w.focus()) target->setFocus(Qt::OtherFocusReason);
+  updating_ = false;
   // After a handler has shown the line, its whole text is selected, ready for Ctrl+C.
-  if (event == form::Event::Click && w.focus() == "Text2")
+  if (w.focus() == "Text2")
     if (auto* line = qobject_cast<QLineEdit*>(widgetFor("Text2"))) line->selectAll();
 }
 
+void WindowWidget::focusedByUser(const std::string& control) {
+  form::focusByUser(model_, control);
+  updateControls();
+}
+
 bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseMove) {
-    auto it = names_.find(watched);
-    if (it != names_.end()) userAction(it->second, form::Event::MouseMove);
+  switch (event->type()) {
+    case QEvent::MouseMove: {
+      auto it = names_.find(watched);
+      if (it != names_.end() && model_.hasHandler(it->second, form::Event::MouseMove))
+        userAction(it->second, form::Event::MouseMove);
+      break;
+    }
+    case QEvent::FocusIn: {
+      // Only the user's own moves count: not a handler's, nor the focus that comes back with
+      // a reactivated window.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      const bool byUser = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                          reason == Qt::MouseFocusReason;
+      auto it = names_.find(watched);
+      if (byUser && !updating_ && it != names_.end()) focusedByUser(it->second);
+      break;
+    }
+    case QEvent::Wheel:
+      if (auto* combo = qobject_cast<QComboBox*>(watched); combo != nullptr && !combo->hasFocus())
+        return true;
+      break;
+    case QEvent::KeyPress: {
+      // Return and keypad Enter press the focused button, as Space does.
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      auto* button = qobject_cast<QPushButton*>(watched);
+      if (button != nullptr && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        button->click();
+        return true;
+      }
+      break;
+    }
+    default:
+      break;
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -330,6 +389,14 @@ QWidget* WindowWidget::widgetFor(std::string_view control) const {
   if (it != widgets_.end()) return it->second;
   // Building a deferred widget changes nothing that the window shows.
   return const_cast<WindowWidget*>(this)->buildDeferred(control);
+}
+
+std::string WindowWidget::controlOf(const QObject* widget) const {
+  for (const QObject* o = widget; o != nullptr && o != this; o = o->parent()) {
+    auto it = names_.find(const_cast<QObject*>(o));
+    if (it != names_.end()) return it->second;
+  }
+  return {};
 }
 
 std::string WindowWidget::focusedControl() const {
@@ -411,6 +478,19 @@ void WindowWidget::applyControl(const form::Control& c, QWidget* widget) {
   }
 }
 
+void WindowWidget::mirrorStacking() {
+  const form::Window& w = model_.window();
+  if (w.raiseCount() == mirroredRaises_) return;
+  std::vector<const form::Control*> lifted;
+  for (const form::Control& c : w.controls())
+    if (c.raised > mirroredRaises_) lifted.push_back(&c);
+  std::sort(lifted.begin(), lifted.end(),
+            [](const form::Control* a, const form::Control* b) { return a->raised < b->raised; });
+  for (const form::Control* c : lifted)
+    if (QWidget* widget = widgetFor(c->name)) widget->raise();
+  mirroredRaises_ = w.raiseCount();
+}
+
 void WindowWidget::updateControls() {
   updating_ = true;
   const form::Window& w = model_.window();
@@ -418,6 +498,7 @@ void WindowWidget::updateControls() {
   for (const form::Control& c : w.controls())
     if (QWidget* widget = c.visible ? widgetFor(c.name) : builtWidget(c.name))
       applyControl(c, widget);
+  mirrorStacking();
   if (QWidget* target = widgetFor(w.focus()); target != nullptr && !target->isHidden())
     if (focusedControl() != w.focus()) target->setFocus(Qt::OtherFocusReason);
   updating_ = false;

@@ -31,6 +31,9 @@ class WindowWidget : public QWidget {
   QWidget* widgetFor(std::string_view control) const;
   // The control that holds this window's keyboard focus, by name; empty when none.
   std::string focusedControl() const;
+  // The control a widget (or an inner part of one, such as a combo's edit part) belongs to;
+  // empty for none.
+  std::string controlOf(const QObject* widget) const;
 
   void updateControls();
   // The keyboard moved the focus (Tab, or a click the model did not see).
@@ -63,6 +66,12 @@ class WindowWidget : public QWidget {
   void applyControl(const form::Control& control, QWidget* widget);
   // A user action on a control: the toolkit gives it the focus, then its handler runs.
   void userAction(const std::string& control, form::Event event);
+  // The user moved the keyboard focus onto a control (Tab, Shift+Tab, a click).
+  void focusedByUser(const std::string& control);
+  // Lifts the widgets of the controls a handler has shown, in the order it showed them.
+  void mirrorStacking();
+  // Gives the focus to the control where the model says, with the line box's text selected.
+  void applyModelFocus();
 
   form::WindowModel& model_;
   const WindowLayout& layout_;
@@ -80,6 +89,7 @@ class WindowWidget : public QWidget {
   std::map<std::string, std::string, std::less<>> shownPictures_;
   QButtonGroup* options_ = nullptr;
   std::map<int, QStyle*> indicatorStyles_;  // by indicator size, owned by this window
+  int mirroredRaises_ = 0;
   bool updating_ = false;
   bool closing_ = false;
   QSize fittedFrame_;
