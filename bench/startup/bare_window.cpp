@@ -3,8 +3,8 @@
 // The floors: a bare Qt Widgets program that shows a window of the launcher's size with its four
 // controls and then, as a click on the launcher would, one editor window after another: either
 // empty, of the editor's size, or holding the same widgets as the program's editor, built the
-// plain way (every widget at Load, rows added one by one, a font and a palette per widget). It
-// prints when each window was first painted.
+// plain way (every widget at Load, rows added one by one, a font and a palette per widget, the
+// pictures read from their files). It prints when each window was first painted.
 //   bare-window LAUNCHER_W LAUNCHER_H EDITOR...   (pixels)
 // where each EDITOR is W,H (an empty window) or W,H,trigger or W,H,team (the same widgets).
 
@@ -82,11 +82,11 @@ QWidget* plainWidget(const form::Control& c, const ui::ControlLayout& row, QWidg
       return label;
     }
     case form::Kind::Image: {
+      // The same pictures the program shows when no picture file is at hand.
       auto* image = new QLabel(parent);
       image->setScaledContents(true);
-      QImage picture(64, 32, QImage::Format_RGB32);
-      picture.fill(Qt::darkRed);
-      image->setPixmap(QPixmap::fromImage(picture));
+      image->setPixmap(QPixmap(
+          QString(RA_BUILTIN_PICTURES "/%1.bmp").arg(QString::fromStdString(c.name).toLower())));
       return image;
     }
     case form::Kind::Shape:
