@@ -15,11 +15,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "form/user_actions.h"
 #include "ui/accessibility.h"
 #include "ui/caption_button.h"
 #include "ui/compact_indicators.h"
+#include "ui/editable_combo.h"
 #include "ui/shape_widget.h"
-#include "form/user_actions.h"
 #include "ui/twips.h"
 #include "ui/whole_area_buttons.h"
 
@@ -195,9 +196,7 @@ QWidget* WindowWidget::createWidget(const form::Control& control, const ControlL
       return edit;
     }
     case form::Kind::Combo: {
-      auto* combo = new QComboBox(this);
-      combo->setEditable(true);
-      combo->setCompleter(nullptr);
+      auto* combo = newEditableCombo(this);
       combo->setInsertPolicy(QComboBox::NoInsert);
       combo->setMaxVisibleItems(20);
       combo->lineEdit()->setMaxLength(kUnlimited);
@@ -302,8 +301,8 @@ void WindowWidget::userAction(const std::string& control, form::Event event) {
     const form::Control& c = w.control(control);
     if (form::takesFocus(c.kind)) w.setFocus(control);
     auto* box = qobject_cast<QAbstractButton*>(widgetFor(control));
-    form::beforeClick(w, control, box != nullptr ? std::optional<int>(box->isChecked() ? 1 : 0)
-                                                 : std::nullopt);
+    form::beforeClick(w, control,
+                      box != nullptr ? std::optional<int>(box->isChecked() ? 1 : 0) : std::nullopt);
   }
   model_.handle(control, event);
   updateControls();
