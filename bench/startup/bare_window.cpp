@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Red Alert line composer authors
 // The floors: a bare Qt Widgets program that shows a window of the launcher's size with its four
-// controls and then, as a click on the launcher would, one editor window after another: either
+// controls and then, at a click on the launcher's buttons, one editor window after another: either
 // empty, of the editor's size, or holding the same widgets as the program's editor, built the
 // plain way (every widget at Load, rows added one by one, a font and a palette per widget, the
 // pictures read from their files). It prints when each window was first painted.
@@ -165,6 +165,7 @@ int main(int argc, char** argv) {
   }
   QApplication application(argc, argv);
   application.setQuitOnLastWindowClosed(false);
+  std::function<void()> clickNext;
   QWidget window;
   window.setFixedSize(std::atoi(argv[1]), std::atoi(argv[2]));
   {
@@ -173,30 +174,36 @@ int main(int argc, char** argv) {
     buildPlainly(&window, ui::kLauncherLayout, launcher.window());
   }
 
+  // As in the program, a click on the launcher's button opens the next editor.
   std::vector<std::unique_ptr<QWidget>> editors;
   std::unique_ptr<startup::FirstPaint> editorPaint;
   long long clicked = 0;
-  std::function<void()> openNext = [&] {
-    if (editors.size() == specs.size()) {
-      std::fflush(stdout);
-      QCoreApplication::exit(0);
-      return;
-    }
-    clicked = startup::monotonicNanoseconds();
+  auto openEditor = [&] {
     editors.push_back(makeEditor(specs[editors.size()]));
     QWidget* editor = editors.back().get();
     editorPaint = std::make_unique<startup::FirstPaint>(
         [editor](QWidget* w) { return w->window() == editor; },
         [&] {
           std::printf("editor %lld %lld\n", clicked, startup::monotonicNanoseconds());
-          openNext();
+          clickNext();
         });
     editor->show();
+  };
+  for (const char* name : {"Command1", "Command2"})
+    QObject::connect(window.findChild<QPushButton*>(name), &QPushButton::clicked, openEditor);
+  clickNext = [&] {
+    if (editors.size() == specs.size()) {
+      std::fflush(stdout);
+      QCoreApplication::exit(0);
+      return;
+    }
+    clicked = startup::monotonicNanoseconds();
+    startup::clickOn(window.findChild<QPushButton*>(editors.empty() ? "Command1" : "Command2"));
   };
   startup::FirstPaint firstPaint([&](QWidget* w) { return w->window() == &window; },
                                  [&] {
                                    std::printf("painted %lld\n", startup::monotonicNanoseconds());
-                                   openNext();
+                                   clickNext();
                                  });
   window.show();
   return application.exec();

@@ -6,7 +6,6 @@
 // editors open). The program stays unchanged: no hook, no environment variable.
 //   startup-probe trigger|team|both
 
-#include <QMouseEvent>
 #include <QPushButton>
 #include <cstdio>
 #include <cstring>
@@ -25,18 +24,6 @@ namespace {
 
 bool inWindow(QWidget* w, const char* name) {
   return w->window()->objectName() == name;
-}
-
-// A press and release in the middle of the button, as the pointer gives them.
-void clickOn(QWidget* button) {
-  const QPointF at = QPointF(button->rect().center());
-  const QPointF global = button->mapToGlobal(at);
-  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QApplication::sendEvent(button, &press);
-  QApplication::sendEvent(button, &release);
 }
 
 }  // namespace
@@ -78,7 +65,7 @@ int main(int argc, char** argv) {
           openNext();
         });
     clicked = startup::monotonicNanoseconds();
-    clickOn(button);
+    startup::clickOn(button);
   };
   startup::FirstPaint launcherPaint([](QWidget* w) { return inWindow(w, "launcher"); },
                                     [&] {
