@@ -8,9 +8,8 @@
 namespace ui {
 
 QIcon programIcon() {
-  // Named as a PNG, the picture is read by Qt's own PNG reader; left to guess, Qt would first
-  // load every image format plugin to ask whether it knows the file, which costs the start-up
-  // several milliseconds.
+  // Read by Qt's own PNG reader alone: left to detect the format, Qt would first load every
+  // image format plugin to offer it the file.
   QImageReader reader(QStringLiteral(":/pictures/icon.png"), "png");
   reader.setAutoDetectImageFormat(false);
   return QIcon(QPixmap::fromImage(reader.read()));
