@@ -19,18 +19,19 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/launcher.h"
 #include "first_paint.h"
+#include "layout/layout.h"
+#include "layout/twips.h"
 #include "team/team_window.h"
 #include "trigger/trigger_window.h"
-#include "ui/layout.h"
-#include "ui/twips.h"
 
 namespace {
 
-QColor colour(ui::Rgb rgb) {
+QColor colour(layout::Rgb rgb) {
   return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
@@ -49,7 +50,7 @@ class Frame : public QWidget {
   QColor border_;
 };
 
-QWidget* plainWidget(const form::Control& c, const ui::ControlLayout& row, QWidget* parent) {
+QWidget* plainWidget(const form::Control& c, const layout::ControlLayout& row, QWidget* parent) {
   const QString text = QString::fromStdString(c.text);
   switch (c.kind) {
     case form::Kind::Button:
@@ -85,8 +86,11 @@ QWidget* plainWidget(const form::Control& c, const ui::ControlLayout& row, QWidg
       // The same pictures the program shows when no picture file is at hand.
       auto* image = new QLabel(parent);
       image->setScaledContents(true);
-      image->setPixmap(QPixmap(
-          QString(RA_BUILTIN_PICTURES "/%1.bmp").arg(QString::fromStdString(c.name).toLower())));
+      const std::string_view resource = row.builtinPicture;
+      const std::string_view file = resource.substr(resource.rfind('/') + 1);
+      image->setPixmap(
+          QPixmap(QString(RA_BUILTIN_PICTURES "/") +
+                  QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()))));
       return image;
     }
     case form::Kind::Shape:
@@ -97,22 +101,22 @@ QWidget* plainWidget(const form::Control& c, const ui::ControlLayout& row, QWidg
 
 // The window's controls as a plain Qt program would build them from the layout table and the
 // model's state after its Load.
-void buildPlainly(QWidget* window, const ui::WindowLayout& layout, const form::Window& model) {
+void buildPlainly(QWidget* window, const layout::WindowLayout& layout, const form::Window& model) {
   QPalette ground = window->palette();
   ground.setColor(QPalette::Window, colour(layout.background));
   ground.setColor(QPalette::WindowText, colour(layout.foreground));
   window->setPalette(ground);
   window->setAutoFillBackground(true);
   window->setWindowTitle(QString::fromStdString(model.caption()));
-  for (const ui::ControlLayout& row : layout.controls) {
+  for (const layout::ControlLayout& row : layout.controls) {
     const form::Control& c = model.control(row.name);
     QWidget* w = plainWidget(c, row, window);
     w->setObjectName(QString::fromStdString(c.name));
-    w->setGeometry(ui::toPixels(row.left), ui::toPixels(row.top), ui::toPixels(row.width),
-                   ui::toPixels(row.height));
-    if (row.font != ui::Font::Window) {
+    w->setGeometry(layout::toPixels(row.left), layout::toPixels(row.top),
+                   layout::toPixels(row.width), layout::toPixels(row.height));
+    if (row.font != layout::Font::Window) {
       QFont font("Arial");
-      font.setPointSizeF(row.font == ui::Font::LargeBold ? 12 : 6.75);
+      font.setPointSizeF(row.font == layout::Font::LargeBold ? 12 : 6.75);
       font.setBold(true);
       w->setFont(font);
     }
@@ -142,11 +146,11 @@ std::unique_ptr<QWidget> makeEditor(const EditorSpec& spec) {
   if (spec.widgets == "trigger") {
     trigger::TriggerWindow model{form::Environment{}};
     model.load();
-    buildPlainly(editor.get(), ui::kTriggerLayout, model.window());
+    buildPlainly(editor.get(), layout::kTriggerLayout, model.window());
   } else if (spec.widgets == "team") {
     team::TeamWindow model{form::Environment{}};
     model.load();
-    buildPlainly(editor.get(), ui::kTeamLayout, model.window());
+    buildPlainly(editor.get(), layout::kTeamLayout, model.window());
   }
   return editor;
 }
@@ -171,7 +175,7 @@ int main(int argc, char** argv) {
   {
     app::Launcher launcher(form::Environment{}, {});
     launcher.load();
-    buildPlainly(&window, ui::kLauncherLayout, launcher.window());
+    buildPlainly(&window, layout::kLauncherLayout, launcher.window());
   }
 
   // As in the program, a click on the launcher's button opens the next editor.

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #include "ui/accessibility.h"
 
-#include "ui/accessible_names.h"
+#include "layout/accessible_names.h"
 
 namespace ui {
 
@@ -19,12 +19,12 @@ bool hasCaption(form::Kind kind) {
 
 }  // namespace
 
-QString accessibleNameFor(const WindowLayout& layout, const form::Window& model,
+QString accessibleNameFor(const layout::WindowLayout& layout, const form::Window& model,
                           std::string_view control) {
   if (!model.has(control)) return {};
   const form::Control& c = model.control(control);
   if (hasCaption(c.kind)) return qs(c.text);
-  for (const AccessibleName& entry : accessibleNamesFor(layout.id)) {
+  for (const layout::AccessibleName& entry : layout::accessibleNamesFor(layout.id)) {
     if (entry.control != control) continue;
     if (entry.labelledBy.empty() || !model.has(entry.labelledBy)) return qs(entry.name);
     return qs(model.control(entry.labelledBy).text);

@@ -9,13 +9,13 @@
 #include <string_view>
 
 #include "form/window.h"
-#include "ui/layout.h"
+#include "layout/layout.h"
 
 namespace ui {
 
 // The accessible name of a control, from the window's layout and its model's controls as they
 // are now; empty when it has none.
-QString accessibleNameFor(const WindowLayout& layout, const form::Window& model,
+QString accessibleNameFor(const layout::WindowLayout& layout, const form::Window& model,
                           std::string_view control);
 
 }  // namespace ui

@@ -64,8 +64,8 @@ std::optional<QImage> decode(const std::string& path) {
 
 // A bitmap read by Qt's own reader alone: left to detect the format, Qt would first load every
 // image format plugin to offer it the file, which costs a window's first opening a millisecond.
-QImage resourcePicture(const char* path) {
-  QImageReader reader(QString::fromLatin1(path), "bmp");
+QImage resourcePicture(std::string_view path) {
+  QImageReader reader(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())), "bmp");
   reader.setAutoDetectImageFormat(false);
   return reader.read();
 }
@@ -94,15 +94,14 @@ QImage PictureStore::picture(const std::string& file) const {
   return it == decoded_.end() ? QImage() : it->second;
 }
 
-QImage PictureStore::builtin(std::string_view imageName) {
-  // Drawn by scripts/draw_pictures.py and compiled into the program.
-  static const std::map<std::string, QImage, std::less<>> pictures = {
-      {"Image1", resourcePicture(":/pictures/builtin/image1.bmp")},
-      {"Image2", resourcePicture(":/pictures/builtin/image2.bmp")},
-      {"Image3", resourcePicture(":/pictures/builtin/image3.bmp")},
-  };
-  auto it = pictures.find(imageName);
-  return it == pictures.end() ? QImage() : it->second;
+QImage PictureStore::builtin(std::string_view resource) {
+  // Decoded once; the resources are ours and do not change.
+  static std::map<std::string, QImage, std::less<>> pictures;
+  if (resource.empty()) return QImage();
+  auto it = pictures.find(resource);
+  if (it == pictures.end())
+    it = pictures.emplace(std::string(resource), resourcePicture(resource)).first;
+  return it->second;
 }
 
 }  // namespace ui

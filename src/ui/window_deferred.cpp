@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/stacking.h"
+#include "layout/stacking.h"
 
 namespace ui {
 
@@ -29,7 +29,8 @@ QWidget* WindowWidget::buildDeferred(std::string_view control) {
   QWidget* widget = buildControl(c, *deferred.row);
   if (!deferred.accessibleName.isEmpty()) widget->setAccessibleName(deferred.accessibleName);
   // The new widget goes just beneath the first widget built that the window stacks above it.
-  const std::vector<const ControlLayout*> order = stackingOrder(layout_, model_.window());
+  const std::vector<const layout::ControlLayout*> order =
+      layout::stackingOrder(layout_, model_.window());
   auto at = std::find(order.begin(), order.end(), deferred.row);
   for (auto later = at == order.end() ? at : at + 1; later != order.end(); ++later)
     if (QWidget* above = builtWidget((*later)->name)) {

@@ -16,12 +16,12 @@
 #include <limits>
 
 #include "form/user_actions.h"
+#include "layout/twips.h"
 #include "ui/accessibility.h"
 #include "ui/caption_button.h"
-#include "ui/compact_indicators.h"
 #include "ui/editable_combo.h"
+#include "ui/light_controls_style.h"
 #include "ui/shape_widget.h"
-#include "ui/twips.h"
 #include "ui/whole_area_buttons.h"
 
 namespace ui {
@@ -31,11 +31,11 @@ namespace {
 QString qs(const std::string& text) {
   return QString::fromStdString(text);
 }
-QColor colour(Rgb rgb) {
+QColor colour(layout::Rgb rgb) {
   return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-QFont fontFor(Font font) {
+QFont fontFor(layout::Font font) {
   // One font object for all widgets of a kind: copies share it, so Qt matches it only once.
   auto bold = [](double points) {
     QFont f = QApplication::font();
@@ -47,15 +47,15 @@ QFont fontFor(Font font) {
   static const QFont smallBold = bold(6.75);
   static const QFont largeBold = bold(12);
   switch (font) {
-    case Font::Window: {
+    case layout::Font::Window: {
       // Every property set, so that nothing of the window's own font shows through.
       QFont f = QApplication::font();
       f.setResolveMask(QFont::AllPropertiesResolved);
       return f;
     }
-    case Font::SmallBold:
+    case layout::Font::SmallBold:
       return smallBold;
-    case Font::LargeBold:
+    case layout::Font::LargeBold:
       return largeBold;
   }
   return QApplication::font();
@@ -65,7 +65,7 @@ constexpr int kUnlimited = std::numeric_limits<int>::max();
 
 }  // namespace
 
-WindowWidget::WindowWidget(form::WindowModel& model, const WindowLayout& layout,
+WindowWidget::WindowWidget(form::WindowModel& model, const layout::WindowLayout& layout,
                            const PictureStore* pictures, std::function<void()> onUserClose)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -91,23 +91,24 @@ void WindowWidget::createGui() {
   setAutoFillBackground(true);
   // Most controls use the small bold font: they inherit it from the window instead of each
   // setting its own, which would send every widget and its parts a font change.
-  setFont(fontFor(Font::SmallBold));
+  setFont(fontFor(layout::Font::SmallBold));
 
   options_ = new QButtonGroup(this);
   options_->setExclusive(true);
 
   int right = 0;
   int bottom = 0;
-  for (const ControlLayout& row : layout_.controls) {
+  for (const layout::ControlLayout& row : layout_.controls) {
     if (!w.has(row.name)) continue;
     const form::Control& control = w.control(row.name);
+    if (!row.builtinPicture.empty()) builtinPictures_.emplace(control.name, row.builtinPicture);
     // A control hidden at the Load gets its widget when it is first shown or asked for.
     if (control.visible)
       buildControl(control, row);
     else
       deferred_.emplace(control.name, Deferred{&row, accessibleNameFor(layout_, w, row.name)});
-    right = std::max(right, toPixels(row.left + row.width));
-    bottom = std::max(bottom, toPixels(row.top + row.height));
+    right = std::max(right, layout::toPixels(row.left + row.width));
+    bottom = std::max(bottom, layout::toPixels(row.top + row.height));
   }
 
   for (auto& [name, widget] : widgets_)
@@ -118,17 +119,21 @@ void WindowWidget::createGui() {
 
   // The client area shows every control whole, however small the outer size is.
   const form::Size outer = w.outerSize();
-  setFixedSize(std::max(toPixels(outer.width), right), std::max(toPixels(outer.height), bottom));
-  move(toPixels(w.left()), toPixels(w.top()));
+  setFixedSize(std::max(layout::toPixels(outer.width), right),
+               std::max(layout::toPixels(outer.height), bottom));
+  move(layout::toPixels(w.left()), layout::toPixels(w.top()));
 }
 
-QWidget* WindowWidget::buildControl(const form::Control& control, const ControlLayout& row) {
+QWidget* WindowWidget::buildControl(const form::Control& control,
+                                    const layout::ControlLayout& row) {
   QWidget* widget = createWidget(control, row);
   widget->setObjectName(qs(control.name));
-  widget->setGeometry(toPixels(row.left), toPixels(row.top), toPixels(row.width),
-                      toPixels(row.height));
+  widget->setGeometry(layout::toPixels(row.left), layout::toPixels(row.top),
+                      layout::toPixels(row.width), layout::toPixels(row.height));
   applyLook(widget, row);
-  if (control.kind == form::Kind::Option || control.kind == form::Kind::Check) fitIndicator(widget);
+  if (control.kind == form::Kind::Option || control.kind == form::Kind::Check ||
+      control.kind == form::Kind::Combo)
+    applyLightStyle(widget);
   widgets_.emplace(control.name, widget);
   names_.emplace(widget, control.name);
   return widget;
@@ -151,11 +156,11 @@ bool WindowWidget::event(QEvent* event) {
   return handled;
 }
 
-void WindowWidget::fitIndicator(QWidget* button) {
+void WindowWidget::applyLightStyle(QWidget* button) {
   const int limit = button->height() - 1;
   auto& style = indicatorStyles_[limit];
   if (style == nullptr) {
-    style = new CompactIndicators(limit);
+    style = new LightControlsStyle(limit);
     style->setParent(this);
   }
   button->setStyle(style);
@@ -169,16 +174,17 @@ void WindowWidget::fitToFrame() {
   fittedFrame_ = frame;
   int right = 0;
   int bottom = 0;
-  for (const ControlLayout& row : layout_.controls) {
-    right = std::max(right, toPixels(row.left + row.width));
-    bottom = std::max(bottom, toPixels(row.top + row.height));
+  for (const layout::ControlLayout& row : layout_.controls) {
+    right = std::max(right, layout::toPixels(row.left + row.width));
+    bottom = std::max(bottom, layout::toPixels(row.top + row.height));
   }
   const form::Size outer = model_.window().outerSize();
-  setFixedSize(std::max(toPixels(outer.width) - frameWidth, right),
-               std::max(toPixels(outer.height) - frameHeight, bottom));
+  setFixedSize(std::max(layout::toPixels(outer.width) - frameWidth, right),
+               std::max(layout::toPixels(outer.height) - frameHeight, bottom));
 }
 
-QWidget* WindowWidget::createWidget(const form::Control& control, const ControlLayout& layout) {
+QWidget* WindowWidget::createWidget(const form::Control& control,
+                                    const layout::ControlLayout& layout) {
   switch (control.kind) {
     case form::Kind::Button: {
       auto* button = new CaptionButton(this);
@@ -208,6 +214,7 @@ QWidget* WindowWidget::createWidget(const form::Control& control, const ControlL
     }
     case form::Kind::Option: {
       auto* option = new OptionButton(this);
+      option->installEventFilter(this);
       options_->addButton(option);
       return option;
     }
@@ -232,8 +239,8 @@ QWidget* WindowWidget::createWidget(const form::Control& control, const ControlL
   return new QWidget(this);
 }
 
-void WindowWidget::applyLook(QWidget* widget, const ControlLayout& layout) const {
-  if (layout.font != Font::SmallBold) widget->setFont(fontFor(layout.font));
+void WindowWidget::applyLook(QWidget* widget, const layout::ControlLayout& layout) const {
+  if (layout.font != layout::Font::SmallBold) widget->setFont(fontFor(layout.font));
   QPalette palette = widget->palette();
   if (layout.foreground) {
     const QColor fg = colour(*layout.foreground);
@@ -260,9 +267,17 @@ void WindowWidget::applyLook(QWidget* widget, const ControlLayout& layout) const
   if (qobject_cast<QLineEdit*>(widget) != nullptr && layout.border) {
     const QColor bg = palette.color(QPalette::Base);
     const QColor fg = palette.color(QPalette::Text);
-    widget->setStyleSheet(QString("QLineEdit { border: 1px solid #a0a0a0; background-color: %1; "
-                                  "color: %2; }")
-                              .arg(bg.name(), fg.name()));
+    widget->setStyleSheet(QString("QLineEdit { border: 1px solid %3; background-color: %1; "
+                                  "color: %2; } QLineEdit:focus { border-color: %4; }")
+                              .arg(bg.name(), fg.name(), kFrameColour, kFocusColour));
+  } else if (qobject_cast<QLineEdit*>(widget) != nullptr) {
+    // A borderless box shows a frame only while it has the keyboard focus.
+    const QColor bg = palette.color(QPalette::Base);
+    const QColor fg = palette.color(QPalette::Text);
+    widget->setStyleSheet(
+        QString("QLineEdit { border: 1px solid transparent; background-color: %1; "
+                "color: %2; } QLineEdit:focus { border: 1px dotted %3; }")
+            .arg(bg.name(), fg.name(), kFocusColour));
   }
 }
 
@@ -308,18 +323,24 @@ void WindowWidget::userAction(const std::string& control, form::Event event) {
   updateControls();
   if (event != form::Event::Click) return;
   applyModelFocus();
-  // The toolkit may still move the focus once the click has run (an option chosen with an arrow
-  // key takes the focus after its click): the handler's focus is given again afterwards.
-  const std::string handlerFocus = w.focus();
-  QMetaObject::invokeMethod(
-      this,
-      [this, handlerFocus] {
-        if (closing_ || model_.window().focus() == handlerFocus) return;
-        if (!model_.window().has(handlerFocus)) return;
-        model_.window().setFocus(handlerFocus);
-        applyModelFocus();
-      },
-      Qt::QueuedConnection);
+}
+
+bool WindowWidget::moveInOptionGroup(QAbstractButton* from, int key) {
+  const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1
+                   : key == Qt::Key_Up || key == Qt::Key_Left  ? -1
+                                                               : 0;
+  if (step == 0) return false;
+  // The toolkit's own move would click the next option and then take the focus onto it, away
+  // from the line box where the option's handler has put it: the click alone is the user's.
+  std::vector<QAbstractButton*> shown;
+  for (QAbstractButton* b : options_->buttons())
+    if (b->isVisibleTo(this)) shown.push_back(b);
+  const auto at = std::find(shown.begin(), shown.end(), from);
+  if (at == shown.end()) return false;
+  const auto n = static_cast<long>(shown.size());
+  const long next = ((at - shown.begin()) + step + n) % n;
+  shown[static_cast<std::size_t>(next)]->click();
+  return true;
 }
 
 void WindowWidget::applyModelFocus() {
@@ -329,8 +350,8 @@ void WindowWidget::applyModelFocus() {
     if (focusedControl() != w.focus()) target->setFocus(Qt::OtherFocusReason);
   updating_ = false;
   // After a handler has shown the line, its whole text is selected, ready for Ctrl+C.
-  if (w.focus() == "Text2")
-    if (auto* line = qobject_cast<QLineEdit*>(widgetFor("Text2"))) line->selectAll();
+  if (!model_.lineBox().empty() && w.focus() == model_.lineBox())
+    if (auto* line = qobject_cast<QLineEdit*>(widgetFor(model_.lineBox()))) line->selectAll();
 }
 
 void WindowWidget::focusedByUser(const std::string& control) {
@@ -363,6 +384,8 @@ bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
       // Return and keypad Enter press the focused button, as Space does.
       const int key = static_cast<QKeyEvent*>(event)->key();
+      if (auto* option = qobject_cast<QRadioButton*>(watched))
+        if (options_->buttons().contains(option) && moveInOptionGroup(option, key)) return true;
       auto* button = qobject_cast<QPushButton*>(watched);
       if (button != nullptr && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
         button->click();
@@ -466,8 +489,9 @@ void WindowWidget::applyControl(const form::Control& c, QWidget* widget) {
       auto [it, fresh] = shownPictures_.try_emplace(c.name, c.picture);
       if (fresh || it->second != c.picture) {
         it->second = c.picture;
-        QImage image = c.picture.empty() || pictures_ == nullptr ? PictureStore::builtin(c.name)
-                                                                 : pictures_->picture(c.picture);
+        QImage image = c.picture.empty() || pictures_ == nullptr
+                           ? PictureStore::builtin(builtinPictures_[c.name])
+                           : pictures_->picture(c.picture);
         static_cast<QLabel*>(widget)->setPixmap(QPixmap::fromImage(image));
       }
       break;

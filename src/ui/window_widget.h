@@ -14,17 +14,18 @@
 #include <vector>
 
 #include "form/window_model.h"
-#include "ui/layout.h"
+#include "layout/layout.h"
 #include "ui/picture_store.h"
 
+class QAbstractButton;
 class QButtonGroup;
 
 namespace ui {
 
 class WindowWidget : public QWidget {
  public:
-  WindowWidget(form::WindowModel& model, const WindowLayout& layout, const PictureStore* pictures,
-               std::function<void()> onUserClose);
+  WindowWidget(form::WindowModel& model, const layout::WindowLayout& layout,
+               const PictureStore* pictures, std::function<void()> onUserClose);
 
   form::WindowModel& model() { return model_; }
   // The widget of a control, found by its name (also its objectName); nullptr when unknown.
@@ -52,20 +53,23 @@ class WindowWidget : public QWidget {
   // Forwards the user's actions on every widget, or on `only` when given.
   void connectEvents(QWidget* only = nullptr);
   // The widget of one control: created, named, placed and given its look.
-  QWidget* buildControl(const form::Control& control, const ControlLayout& row);
+  QWidget* buildControl(const form::Control& control, const layout::ControlLayout& row);
   // Builds the widget of a control deferred at the Load, as createGui() would have, and gives
   // it the model's current properties; nullptr when the control is not deferred.
   QWidget* buildDeferred(std::string_view control);
   // The widget of a control when it has one already.
   QWidget* builtWidget(std::string_view control) const;
   void chainTabOrder();
-  QWidget* createWidget(const form::Control& control, const ControlLayout& layout);
-  void applyLook(QWidget* widget, const ControlLayout& layout) const;
-  // Option buttons and check boxes draw their indicator small enough for their row.
-  void fitIndicator(QWidget* button);
+  QWidget* createWidget(const form::Control& control, const layout::ControlLayout& layout);
+  void applyLook(QWidget* widget, const layout::ControlLayout& layout) const;
+  // Option buttons, check boxes and combo boxes draw themselves visibly on the black window,
+  // the indicators small enough for their row.
+  void applyLightStyle(QWidget* widget);
   void applyControl(const form::Control& control, QWidget* widget);
   // A user action on a control: the toolkit gives it the focus, then its handler runs.
   void userAction(const std::string& control, form::Event event);
+  // An arrow key on an option button chooses the next or previous option of the group.
+  bool moveInOptionGroup(QAbstractButton* from, int key);
   // The user moved the keyboard focus onto a control (Tab, Shift+Tab, a click).
   void focusedByUser(const std::string& control);
   // Lifts the widgets of the controls a handler has shown, in the order it showed them.
@@ -74,19 +78,20 @@ class WindowWidget : public QWidget {
   void applyModelFocus();
 
   form::WindowModel& model_;
-  const WindowLayout& layout_;
+  const layout::WindowLayout& layout_;
   const PictureStore* pictures_;
   std::function<void()> onUserClose_;
   std::map<std::string, QWidget*, std::less<>> widgets_;
   // Controls hidden at the Load, whose widgets are built when first needed (window_deferred.cpp).
   struct Deferred {
-    const ControlLayout* row;
+    const layout::ControlLayout* row;
     QString accessibleName;  // as the Load left the captions
   };
   std::map<std::string, Deferred, std::less<>> deferred_;
   std::map<QObject*, std::string> names_;  // widgets and their inner parts to control names
   std::map<std::string, std::vector<std::string>, std::less<>> shownRows_;
   std::map<std::string, std::string, std::less<>> shownPictures_;
+  std::map<std::string, std::string_view, std::less<>> builtinPictures_;  // images' resources
   QButtonGroup* options_ = nullptr;
   std::map<int, QStyle*> indicatorStyles_;  // by indicator size, owned by this window
   int mirroredRaises_ = 0;

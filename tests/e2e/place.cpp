@@ -12,13 +12,13 @@
 #include <string_view>
 
 #include "app/program.h"
-#include "ui/layout.h"
-#include "ui/twips.h"
+#include "layout/layout.h"
+#include "layout/twips.h"
 
 namespace {
 
-const ui::ControlLayout* find(const ui::WindowLayout& layout, std::string_view control) {
-  for (const ui::ControlLayout& row : layout.controls)
+const layout::ControlLayout* find(const layout::WindowLayout& layout, std::string_view control) {
+  for (const layout::ControlLayout& row : layout.controls)
     if (row.name == control) return &row;
   return nullptr;
 }
@@ -58,16 +58,16 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  const ui::WindowLayout* layout = ui::layoutFor(window);
-  const ui::ControlLayout* row = layout == nullptr ? nullptr : find(*layout, control);
+  const layout::WindowLayout* layout = layout::layoutFor(window);
+  const layout::ControlLayout* row = layout == nullptr ? nullptr : find(*layout, control);
   if (row == nullptr) {
     std::fprintf(stderr, "e2e-place: no control %s in window %s\n", argv[2], argv[1]);
     return 1;
   }
-  const int left = ui::toPixels(row->left);
-  const int top = ui::toPixels(row->top);
-  const int width = ui::toPixels(row->width);
-  const int height = ui::toPixels(row->height);
+  const int left = layout::toPixels(row->left);
+  const int top = layout::toPixels(row->top);
+  const int width = layout::toPixels(row->width);
+  const int height = layout::toPixels(row->height);
   int x = left + width / 2;
   if (what == "arrow") x = left + width - 6;
   if (what == "edge") x = left + 2;

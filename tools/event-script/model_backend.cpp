@@ -3,8 +3,8 @@
 #include "model_backend.h"
 
 #include "form/user_actions.h"
-#include "ui/layout.h"
-#include "ui/stacking.h"
+#include "layout/layout.h"
+#include "layout/stacking.h"
 
 namespace script {
 
@@ -79,11 +79,12 @@ std::vector<app::WindowId> ModelBackend::openWindows() {
 
 std::string ModelBackend::topAt(app::WindowId window, std::string_view control) {
   const form::WindowModel& m = model(window);
-  const ui::WindowLayout* layout = ui::layoutFor(m.id());
+  const layout::WindowLayout* layout = layout::layoutFor(m.id());
   if (layout == nullptr) return {};
-  for (const ui::ControlLayout& row : layout->controls) {
+  for (const layout::ControlLayout& row : layout->controls) {
     if (row.name != control) continue;
-    const ui::ControlLayout* top = ui::topControlAt(*layout, m.window(), ui::centreOf(row));
+    const layout::ControlLayout* top =
+        layout::topControlAt(*layout, m.window(), layout::centreOf(row));
     return top == nullptr ? std::string() : std::string(top->name);
   }
   return {};

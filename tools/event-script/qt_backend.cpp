@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "ui/layout.h"
+#include "layout/layout.h"
 
 namespace script {
 
@@ -50,9 +50,6 @@ void enterText(QLineEdit* edit, const std::string& text) {
 
 }  // namespace
 
-QtBackend::QtBackend(std::function<const ui::PictureStore*()> pictures)
-    : pictures_(std::move(pictures)) {}
-
 QtBackend::~QtBackend() {
   program_.reset();
   windows_.reset();
@@ -60,7 +57,8 @@ QtBackend::~QtBackend() {
 }
 
 void QtBackend::start(form::Environment env) {
-  windows_ = std::make_unique<ui::WindowSet>(pictures_());
+  pictures_ = dynamic_cast<const ui::PictureStore*>(env.pictures);
+  windows_ = std::make_unique<ui::WindowSet>(pictures_);
   program_ = std::make_unique<app::Program>(env, windows_.get());
   windows_->onUserClose([this](form::WindowModel& model) { program_->close(model); });
   program_->start();
@@ -147,7 +145,7 @@ void QtBackend::tab(app::WindowId window, std::string_view control) {
   // The focus rests on the nearest shown control before this one in the tab order and the user
   // presses Tab, or on the nearest after it and the user presses Shift+Tab. An option group in
   // between would take the key itself (one tab stop per group), so that side is not used.
-  const ui::WindowLayout* layout = ui::layoutFor(program_->model(window)->id());
+  const layout::WindowLayout* layout = layout::layoutFor(program_->model(window)->id());
   if (layout == nullptr) throw std::logic_error("no layout");
   const auto& order = layout->tabOrder;
   const auto at = std::find(order.begin(), order.end(), control);
@@ -229,11 +227,20 @@ std::string QtBackend::focus(app::WindowId window) {
   return windowWidget(window).focusedControl();
 }
 
+std::string_view QtBackend::builtinPictureOf(app::WindowId window, std::string_view control) {
+  const layout::WindowLayout* table = layout::layoutFor(program_->model(window)->id());
+  if (table != nullptr)
+    for (const layout::ControlLayout& row : table->controls)
+      if (row.name == control) return row.builtinPicture;
+  return {};
+}
+
 std::string QtBackend::picture(app::WindowId window, std::string_view control) {
   const std::string& file = program_->model(window)->window().control(control).picture;
-  const ui::PictureStore* store = pictures_();
-  const QImage expected =
-      file.empty() || store == nullptr ? ui::PictureStore::builtin(control) : store->picture(file);
+  const ui::PictureStore* store = pictures_;
+  const QImage expected = file.empty() || store == nullptr
+                              ? ui::PictureStore::builtin(builtinPictureOf(window, control))
+                              : store->picture(file);
   auto* label = qobject_cast<QLabel*>(&widget(window, control));
   const QImage shown = label == nullptr ? QImage() : label->pixmap().toImage();
   const auto comparable = [](const QImage& image) {
