@@ -60,7 +60,7 @@ WindowWidget::WindowWidget(form::WindowModel& model, const WindowLayout& layout,
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      model_(model),
+      model_(&model),
       layout_(layout),
       pictures_(pictures),
       onUserClose_(std::move(onUserClose)) {
@@ -71,8 +71,8 @@ WindowWidget::WindowWidget(form::WindowModel& model, const WindowLayout& layout,
 }
 
 void WindowWidget::createGui() {
-  const form::Window& w = model_.window();
-  setObjectName(QString::fromUtf8(model_.id().data(), static_cast<int>(model_.id().size())));
+  const form::Window& w = model_->window();
+  setObjectName(QString::fromUtf8(model_->id().data(), static_cast<int>(model_->id().size())));
   setWindowTitle(qs(w.caption()));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, colour(layout_.background));
@@ -135,6 +135,7 @@ void WindowWidget::fitIndicator(QWidget* button) {
 }
 
 void WindowWidget::fitToFrame() {
+  if (model_ == nullptr) return;
   const int frameWidth = frameGeometry().width() - geometry().width();
   const int frameHeight = frameGeometry().height() - geometry().height();
   const QSize frame(frameWidth, frameHeight);
@@ -146,7 +147,7 @@ void WindowWidget::fitToFrame() {
     right = std::max(right, toPixels(row.left + row.width));
     bottom = std::max(bottom, toPixels(row.top + row.height));
   }
-  const form::Size outer = model_.window().outerSize();
+  const form::Size outer = model_->window().outerSize();
   setFixedSize(std::max(toPixels(outer.width) - frameWidth, right),
                std::max(toPixels(outer.height) - frameHeight, bottom));
 }
@@ -161,7 +162,7 @@ QWidget* WindowWidget::createWidget(const form::Control& control, const ControlL
       edit->setFrame(layout.border);
       edit->setReadOnly(control.readOnly);
       if (layout.alignRight) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      if (model_.hasHandler(control.name, form::Event::MouseMove)) {
+      if (model_->hasHandler(control.name, form::Event::MouseMove)) {
         edit->setMouseTracking(true);
         edit->installEventFilter(this);
       }
@@ -245,27 +246,28 @@ void WindowWidget::connectEvents() {
               [this, control] { userAction(control, form::Event::Click); });
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
       connect(combo, &QComboBox::editTextChanged, this, [this, control](const QString& text) {
-        if (updating_) return;
-        model_.window().setText(control, text.toStdString());
-        model_.window().setFocus(control);
+        if (updating_ || model_ == nullptr) return;
+        model_->window().setText(control, text.toStdString());
+        model_->window().setFocus(control);
       });
       connect(combo, &QComboBox::activated, this, [this, control](int row) {
-        if (updating_) return;
-        model_.window().selectRow(control, row);
-        model_.window().setFocus(control);
+        if (updating_ || model_ == nullptr) return;
+        model_->window().selectRow(control, row);
+        model_->window().setFocus(control);
       });
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
       connect(edit, &QLineEdit::textEdited, this, [this, control](const QString& text) {
-        if (updating_) return;
-        model_.window().setText(control, text.toStdString());
-        model_.window().setFocus(control);
+        if (updating_ || model_ == nullptr) return;
+        model_->window().setText(control, text.toStdString());
+        model_->window().setFocus(control);
       });
     }
   }
 }
 
 void WindowWidget::userAction(const std::string& control, form::Event event) {
-  form::Window& w = model_.window();
+  if (model_ == nullptr) return;
+  form::Window& w = model_->window();
   const form::Control& c = w.control(control);
   if (event == form::Event::Click) {
     if (form::takesFocus(c.kind)) w.setFocus(control);
@@ -278,7 +280,7 @@ void WindowWidget::userAction(const std::string& control, form::Event event) {
       w.setValue(control, box != nullptr && box->isChecked() ? 1 : 0);
     }
   }
-  model_.handle(control, event);
+  model_->handle(control, event);
   updateControls();
   // After a handler has shown the line, its whole text is selected, ready for Ctrl+C.
   if (event == form::Event::Click && w.focus() == "Text2")
@@ -295,9 +297,16 @@ bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
 
 void WindowWidget::closeEvent(QCloseEvent* event) {
   event->accept();
-  if (closing_) return;
+  if (closing_ || model_ == nullptr) return;
   closing_ = true;
   if (onUserClose_) onUserClose_();
+}
+
+void WindowWidget::detach() {
+  model_ = nullptr;
+  // Clicks and keys that the window system delivered together with the close still arrive;
+  // a disabled window and its controls take none of them.
+  setEnabled(false);
 }
 
 QWidget* WindowWidget::widgetFor(std::string_view control) const {
@@ -314,11 +323,11 @@ std::string WindowWidget::focusedControl() const {
 }
 
 void WindowWidget::noteFocus(QWidget* now) {
-  if (updating_) return;
+  if (updating_ || model_ == nullptr) return;
   for (QObject* o = now; o != nullptr && o != this; o = o->parent()) {
     auto it = names_.find(o);
     if (it != names_.end()) {
-      model_.window().setFocus(it->second);
+      model_->window().setFocus(it->second);
       return;
     }
   }
@@ -385,8 +394,9 @@ void WindowWidget::applyControl(const form::Control& c, QWidget* widget) {
 }
 
 void WindowWidget::updateControls() {
+  if (model_ == nullptr) return;
   updating_ = true;
-  const form::Window& w = model_.window();
+  const form::Window& w = model_->window();
   if (windowTitle() != qs(w.caption())) setWindowTitle(qs(w.caption()));
   for (const form::Control& c : w.controls())
     if (QWidget* widget = widgetFor(c.name)) applyControl(c, widget);

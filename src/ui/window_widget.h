@@ -26,7 +26,9 @@ class WindowWidget : public QWidget {
   WindowWidget(form::WindowModel& model, const WindowLayout& layout, const PictureStore* pictures,
                std::function<void()> onUserClose);
 
-  form::WindowModel& model() { return model_; }
+  // The window's model is about to be destroyed: from now on the window takes no input and
+  // never touches the model again, however long Qt keeps the widget before deleting it.
+  void detach();
   // The widget of a control, found by its name (also its objectName); nullptr when unknown.
   QWidget* widgetFor(std::string_view control) const;
   // The control that holds this window's keyboard focus, by name; empty when none.
@@ -55,7 +57,7 @@ class WindowWidget : public QWidget {
   // A user action on a control: the toolkit gives it the focus, then its handler runs.
   void userAction(const std::string& control, form::Event event);
 
-  form::WindowModel& model_;
+  form::WindowModel* model_;  // nullptr once detached
   const WindowLayout& layout_;
   const PictureStore* pictures_;
   std::function<void()> onUserClose_;
