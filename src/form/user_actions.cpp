@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #include "form/user_actions.h"
 
+#include "form/typed_text.h"
+
 namespace form {
 
 std::string_view describe(ActionError error) {
@@ -64,7 +66,7 @@ ActionError type(WindowModel& model, std::string_view name, std::string text) {
   if (c.kind != Kind::TextBox && c.kind != Kind::Combo) return ActionError::WrongKind;
   if (c.readOnly) return ActionError::ReadOnly;
   w.setFocus(name);
-  w.setText(name, std::move(text));
+  w.setText(name, capTyped(std::move(text)));
   return ActionError::None;
 }
 

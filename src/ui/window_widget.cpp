@@ -13,8 +13,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <algorithm>
-#include <limits>
 
+#include "form/typed_text.h"
 #include "ui/accessibility.h"
 #include "ui/caption_button.h"
 #include "ui/compact_indicators.h"
@@ -51,7 +51,29 @@ QFont fontFor(Font font) {
   return f;
 }
 
-constexpr int kUnlimited = std::numeric_limits<int>::max();
+constexpr int kMaxTyped = static_cast<int>(form::kMaxTypedUnits);
+
+// Typing and pasting stop at kMaxTyped code units; the program's own text (a line longer than
+// that) is shown whole. The box's limit is lowered again with the user's first edit.
+void setLimitedText(QLineEdit* edit, const QString& text) {
+  const int limit = std::max(kMaxTyped, static_cast<int>(text.size()));
+  if (edit->maxLength() != limit) edit->setMaxLength(limit);
+  if (edit->text() != text) edit->setText(text);
+}
+
+// The text a user's edit leaves in the box, within kMaxTyped: Qt cuts a paste at the limit
+// even between the two halves of a character beyond the Basic Multilingual Plane, whose lone
+// first half then goes too, as the models count whole characters.
+QString typedText(QLineEdit* edit) {
+  if (edit->maxLength() != kMaxTyped) edit->setMaxLength(kMaxTyped);
+  QString text = edit->text();
+  if (text.size() == kMaxTyped && text.back().isHighSurrogate()) {
+    text.chop(1);
+    const QSignalBlocker blocker(edit);
+    edit->setText(text);
+  }
+  return text;
+}
 
 }  // namespace
 
@@ -158,7 +180,7 @@ QWidget* WindowWidget::createWidget(const form::Control& control, const ControlL
       return new CaptionButton(this);
     case form::Kind::TextBox: {
       auto* edit = new QLineEdit(this);
-      edit->setMaxLength(kUnlimited);
+      edit->setMaxLength(kMaxTyped);
       edit->setFrame(layout.border);
       edit->setReadOnly(control.readOnly);
       if (layout.alignRight) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -174,7 +196,7 @@ QWidget* WindowWidget::createWidget(const form::Control& control, const ControlL
       combo->setCompleter(nullptr);
       combo->setInsertPolicy(QComboBox::NoInsert);
       combo->setMaxVisibleItems(20);
-      combo->lineEdit()->setMaxLength(kUnlimited);
+      combo->lineEdit()->setMaxLength(kMaxTyped);
       names_.emplace(combo->lineEdit(), control.name);
       return combo;
     }
@@ -245,9 +267,9 @@ void WindowWidget::connectEvents() {
       connect(button, &QAbstractButton::clicked, this,
               [this, control] { userAction(control, form::Event::Click); });
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-      connect(combo, &QComboBox::editTextChanged, this, [this, control](const QString& text) {
+      connect(combo, &QComboBox::editTextChanged, this, [this, control, combo] {
         if (updating_ || model_ == nullptr) return;
-        model_->window().setText(control, text.toStdString());
+        model_->window().setText(control, typedText(combo->lineEdit()).toStdString());
         model_->window().setFocus(control);
       });
       connect(combo, &QComboBox::activated, this, [this, control](int row) {
@@ -256,9 +278,9 @@ void WindowWidget::connectEvents() {
         model_->window().setFocus(control);
       });
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-      connect(edit, &QLineEdit::textEdited, this, [this, control](const QString& text) {
+      connect(edit, &QLineEdit::textEdited, this, [this, control, edit] {
         if (updating_ || model_ == nullptr) return;
-        model_->window().setText(control, text.toStdString());
+        model_->window().setText(control, typedText(edit).toStdString());
         model_->window().setFocus(control);
       });
     }
@@ -351,8 +373,7 @@ void WindowWidget::applyControl(const form::Control& c, QWidget* widget) {
       break;
     }
     case form::Kind::TextBox: {
-      auto* edit = static_cast<QLineEdit*>(widget);
-      if (edit->text() != text) edit->setText(text);
+      setLimitedText(static_cast<QLineEdit*>(widget), text);
       break;
     }
     case form::Kind::Combo: {
@@ -370,7 +391,7 @@ void WindowWidget::applyControl(const form::Control& c, QWidget* widget) {
       }
       if (c.selected >= 0 && combo->currentIndex() != c.selected)
         combo->setCurrentIndex(c.selected);
-      if (combo->currentText() != text) combo->setEditText(text);
+      setLimitedText(combo->lineEdit(), text);
       break;
     }
     case form::Kind::Label: {
