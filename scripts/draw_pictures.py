@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Red Alert line composer authors
 """Draws every picture of the program from code: the images' built-in pictures (compiled into
-the program), the sample banner pictures that ./run shows, and the window icon.
+the program), the sample banner pictures that ./run shows, and the program's icon.
 
 Standard library only. Run it after changing a drawing and commit its output with it:
     python3 scripts/draw_pictures.py
@@ -11,7 +11,9 @@ It writes
     assets/builtin/image2.bmp  148 x 130, 8 bits   built-in picture of Image2 (right corner)
     assets/builtin/image3.bmp  145 x 115, 8 bits   built-in picture of Image3 (left corner)
     assets/RED.bmp, S.bmp, A.bmp, a.bmp           the sample pictures an editor loads
-    assets/icon.png                               the window icon
+    assets/icon.png                               the window icon, 64 x 64
+    assets/icons/ra-line-composer-<size>.png      the icon at the other hicolor sizes, 16 to 256
+    assets/icons/ra-line-composer.svg             the icon, scalable
 The output is the same on every run, so a changed file in git means a changed drawing.
 """
 
@@ -361,25 +363,61 @@ def corner(width, height, letter, shape):
     return c
 
 
-def icon():
-    """The window icon: a composed line on a black tile with a red frame."""
-    size = 64
-    rgba = []
-    frame = Canvas(size, size)
-    inside = lambda x, y: edge(max(abs(x - 32) - 29, abs(y - 32) - 29))
-    frame.paint(inside, RED)
-    frame.paint(lambda x, y: edge(max(abs(x - 32) - 25, abs(y - 32) - 25)), BLACK)
-    frame.paint(strokes([[(15, 22), (49, 22)], [(15, 32), (38, 32)], [(15, 42), (44, 42)]], 4),
-                WHITE)
-    frame.paint(strokes([[(44, 27), (44, 37)]], 3), RED)
-    for y, row in enumerate(frame.rgb()):
-        rgba.append([p + (round(255 * inside(x + 0.5, y + 0.5)),) for x, p in enumerate(row)])
+# The program's icon on a 64-unit grid (y downwards): a composed line on a black tile with a red
+# frame. Both the PNGs and the scalable SVG are drawn from this one description.
+ICON_GRID = 64
+ICON_TILE = (32, 32, 29)        # centre x, centre y, half side: the red frame's outer edge
+ICON_INSIDE = (32, 32, 25)      # the black face inside the frame
+ICON_LINES = ([[(15, 22), (49, 22)], [(15, 32), (38, 32)], [(15, 42), (44, 42)]], 4)
+ICON_CURSOR = ([[(44, 27), (44, 37)]], 3)
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)  # the hicolor theme's sizes
+
+
+def square(cx, cy, half):
+    return lambda x, y: edge(max(abs(x - cx) - half, abs(y - cy) - half))
+
+
+def icon(size):
+    """The icon as a PNG of size x size pixels; outside the frame it is transparent."""
+    k = size / ICON_GRID
+    scaled = lambda cx, cy, half: (cx * k, cy * k, half * k)
+    scale_lines = lambda lines: [[(x * k, y * k) for x, y in line] for line in lines]
+    tile = square(*scaled(*ICON_TILE))
+    c = Canvas(size, size)
+    c.paint(tile, RED)
+    c.paint(square(*scaled(*ICON_INSIDE)), BLACK)
+    c.paint(strokes(scale_lines(ICON_LINES[0]), ICON_LINES[1] * k), WHITE)
+    c.paint(strokes(scale_lines(ICON_CURSOR[0]), ICON_CURSOR[1] * k), RED)
+    rgba = [[p + (round(255 * tile(x + 0.5, y + 0.5)),) for x, p in enumerate(row)]
+            for y, row in enumerate(c.rgb())]
     return png_rgba(size, size, rgba)
+
+
+def icon_svg():
+    """The same icon as a scalable SVG."""
+    hex_of = lambda colour: "#%02x%02x%02x" % colour
+
+    def square_svg(cx, cy, half, colour):
+        return (f'  <rect x="{cx - half}" y="{cy - half}" width="{2 * half}" height="{2 * half}" '
+                f'fill="{hex_of(colour)}"/>\n')
+
+    def strokes_svg(lines, width, colour):
+        path = " ".join("M " + " L ".join(f"{x} {y}" for x, y in line) for line in lines)
+        return (f'  <path d="{path}" fill="none" stroke="{hex_of(colour)}" '
+                f'stroke-width="{width}" stroke-linecap="round"/>\n')
+
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{ICON_GRID}" height="{ICON_GRID}" '
+            f'viewBox="0 0 {ICON_GRID} {ICON_GRID}">\n'
+            + square_svg(*ICON_TILE, RED) + square_svg(*ICON_INSIDE, BLACK)
+            + strokes_svg(*ICON_LINES, WHITE) + strokes_svg(*ICON_CURSOR, RED)
+            + "</svg>\n").encode()
 
 
 def main():
     builtin = ROOT / "assets" / "builtin"
     builtin.mkdir(parents=True, exist_ok=True)
+    (ROOT / "assets" / "icons").mkdir(exist_ok=True)
     outputs = {
         builtin / "image1.bmp": bmp24(builtin_banner()),
         builtin / "image2.bmp": bmp8(builtin_right_corner()),
@@ -388,8 +426,13 @@ def main():
         ROOT / "assets" / "S.bmp": bmp8(corner(147, 99, "S", "disc")),
         ROOT / "assets" / "A.bmp": bmp8(corner(171, 105, "A", "triangle")),
         ROOT / "assets" / "a.bmp": bmp8_rle(corner(171, 105, "a", "diamond")),
-        ROOT / "assets" / "icon.png": icon(),
+        ROOT / "assets" / "icon.png": icon(64),
+        ROOT / "assets" / "icons" / "ra-line-composer.svg": icon_svg(),
     }
+    # The window icon (assets/icon.png) is the 64-pixel one; the others are for the menu.
+    for size in ICON_SIZES:
+        if size != 64:
+            outputs[ROOT / "assets" / "icons" / f"ra-line-composer-{size}.png"] = icon(size)
     for path, data in outputs.items():
         path.write_bytes(data)
         print(f"wrote {path.relative_to(ROOT)} ({len(data)} bytes)")

@@ -28,9 +28,9 @@
 #include <vector>
 
 #include "app/launcher.h"
+#include "layout/twips.h"
 #include "team/team_window.h"
 #include "trigger/trigger_window.h"
-#include "ui/twips.h"
 
 extern char** environ;
 
@@ -98,7 +98,7 @@ double median(std::vector<double> v) {
 }
 
 std::string pixels(double twips) {
-  return std::to_string(ui::toPixels(twips));
+  return std::to_string(layout::toPixels(twips));
 }
 
 // A private X server for the runs; stopped at exit.

@@ -30,6 +30,9 @@ struct Control {
   bool visible = true;
   bool readOnly = false;
   std::string picture;  // image: the file its picture came from; empty for the built-in picture
+  // Stacking: 0 keeps the control at its place in the window's layout; a control that a handler
+  // has shown lies above every control with a lower number (see Window::show).
+  int raised = 0;
 };
 
 // Whether a control of this kind takes the keyboard focus when the user acts on it.

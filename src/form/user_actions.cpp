@@ -24,60 +24,82 @@ std::string_view describe(ActionError error) {
   return "unknown error";
 }
 
-namespace {
-
-ActionError reach(const WindowModel& model, std::string_view name) {
-  if (!model.window().has(name)) return ActionError::UnknownControl;
-  if (!model.window().isVisible(name)) return ActionError::Hidden;
+ActionError refusal(const Window& window, Verb verb, std::string_view name, int row) {
+  if (!window.has(name)) return ActionError::UnknownControl;
+  const Control& c = window.control(name);
+  if (!c.visible) return ActionError::Hidden;
+  switch (verb) {
+    case Verb::Click:
+      if (c.kind != Kind::Button && c.kind != Kind::Option && c.kind != Kind::Check)
+        return ActionError::WrongKind;
+      break;
+    case Verb::Move:
+      break;
+    case Verb::Type:
+      if (c.kind != Kind::TextBox && c.kind != Kind::Combo) return ActionError::WrongKind;
+      if (c.readOnly) return ActionError::ReadOnly;
+      break;
+    case Verb::Choose:
+      if (c.kind != Kind::Combo) return ActionError::WrongKind;
+      if (row < 0 || row >= static_cast<int>(c.rows.size())) return ActionError::NoSuchRow;
+      break;
+  }
   return ActionError::None;
 }
 
-}  // namespace
+void focusByUser(WindowModel& model, std::string_view name) {
+  model.window().setFocus(name);
+  if (model.hasHandler(name, Event::MouseMove)) model.handle(name, Event::MouseMove);
+}
 
-ActionError click(WindowModel& model, std::string_view name) {
-  if (ActionError e = reach(model, name); e != ActionError::None) return e;
-  Window& w = model.window();
-  Control& c = w.control(name);
-  if (c.kind != Kind::Button && c.kind != Kind::Option && c.kind != Kind::Check)
-    return ActionError::WrongKind;
-  w.setFocus(name);
+void beforeClick(Window& w, std::string_view name, std::optional<int> checkValue) {
+  const Control& c = w.control(name);
   if (c.kind == Kind::Option) {
     // All option buttons of a window form one group.
     for (const Control& other : w.controls())
       if (other.kind == Kind::Option) w.setValue(other.name, 0);
     w.setValue(name, 1);
   } else if (c.kind == Kind::Check) {
-    w.setValue(name, w.value(name) == 0 ? 1 : 0);
+    w.setValue(name, checkValue ? *checkValue : (w.value(name) == 0 ? 1 : 0));
   }
+}
+
+namespace {
+
+// Acting on a control that does not hold the focus moves the focus onto it first.
+void focusOnto(WindowModel& model, std::string_view name) {
+  if (takesFocus(model.window().control(name).kind) && model.window().focus() != name)
+    focusByUser(model, name);
+}
+
+}  // namespace
+
+ActionError click(WindowModel& model, std::string_view name) {
+  if (ActionError e = refusal(model.window(), Verb::Click, name); e != ActionError::None) return e;
+  focusOnto(model, name);
+  beforeClick(model.window(), name);
   model.handle(name, Event::Click);
   return ActionError::None;
 }
 
 ActionError move(WindowModel& model, std::string_view name) {
-  if (ActionError e = reach(model, name); e != ActionError::None) return e;
+  if (ActionError e = refusal(model.window(), Verb::Move, name); e != ActionError::None) return e;
   model.handle(name, Event::MouseMove);
   return ActionError::None;
 }
 
 ActionError type(WindowModel& model, std::string_view name, std::string text) {
-  if (ActionError e = reach(model, name); e != ActionError::None) return e;
-  Window& w = model.window();
-  const Control& c = w.control(name);
-  if (c.kind != Kind::TextBox && c.kind != Kind::Combo) return ActionError::WrongKind;
-  if (c.readOnly) return ActionError::ReadOnly;
-  w.setFocus(name);
-  w.setText(name, capTyped(std::move(text)));
+  if (ActionError e = refusal(model.window(), Verb::Type, name); e != ActionError::None) return e;
+  focusOnto(model, name);
+  model.window().setText(name, capTyped(std::move(text)));
   return ActionError::None;
 }
 
 ActionError choose(WindowModel& model, std::string_view name, int row) {
-  if (ActionError e = reach(model, name); e != ActionError::None) return e;
-  Window& w = model.window();
-  const Control& c = w.control(name);
-  if (c.kind != Kind::Combo) return ActionError::WrongKind;
-  if (row < 0 || row >= static_cast<int>(c.rows.size())) return ActionError::NoSuchRow;
-  w.setFocus(name);
-  w.selectRow(name, row);
+  if (ActionError e = refusal(model.window(), Verb::Choose, name, row); e != ActionError::None)
+    return e;
+  focusOnto(model, name);
+  model.window().selectRow(name, row);
   return ActionError::None;
 }
 

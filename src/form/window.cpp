@@ -55,6 +55,12 @@ void Window::setText(std::string_view name, std::string text) {
   }
 }
 
+void Window::show(std::string_view name) {
+  Control& c = control(name);
+  c.visible = true;
+  c.raised = ++raiseCount_;
+}
+
 const std::string& Window::text(std::string_view name) const {
   return control(name).text;
 }

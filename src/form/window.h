@@ -38,7 +38,9 @@ class Window {
   void setText(std::string_view name, std::string text);
   const std::string& text(std::string_view name) const;
 
-  void show(std::string_view name) { control(name).visible = true; }
+  // Showing a control, visible before or not, also brings it to the top of the controls that
+  // share its place, so that what a handler shows is what the user sees and acts on.
+  void show(std::string_view name);
   void hide(std::string_view name) { control(name).visible = false; }
   bool isVisible(std::string_view name) const { return control(name).visible; }
 
@@ -57,6 +59,9 @@ class Window {
   void setFocus(std::string_view name);
   const std::string& focus() const { return focus_; }
 
+  // How many times a control has been brought to the top; the latest has this raised number.
+  int raiseCount() const { return raiseCount_; }
+
  private:
   std::string caption_;
   Size outer_;
@@ -65,6 +70,7 @@ class Window {
   std::vector<Control> controls_;
   std::unordered_map<std::string, std::size_t> index_;
   std::string focus_;
+  int raiseCount_ = 0;
 };
 
 // Centres the window's outer rectangle on a screen of the given size, in twips. The division is

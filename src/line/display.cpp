@@ -3,6 +3,7 @@
 #include "line/display.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace line {
 
@@ -21,11 +22,23 @@ int lastUsedCell(const Cells& cells) {
   return 0;
 }
 
+int teamMissionCountCell(const Cells& cells) {
+  if (!cells.contains(kTeamClassCountCell)) return 0;
+  const std::string& text = cells[kTeamClassCountCell];
+  int classes = 0;
+  // The cell holds its separator, then the class count as integer text.
+  if (text.size() > 1) std::from_chars(text.data() + 1, text.data() + text.size(), classes);
+  const long cell = kTeamClassCountCell + 1 + 2L * std::max(classes, 0);
+  return static_cast<int>(std::min<long>(cell, cells.count()));
+}
+
 namespace {
 
 void showTeam(form::Window& window, const Cells& cells, std::string& lineText, int& lastCell,
               bool raise) {
-  lastCell = lastUsedCell(cells);
+  // The game reads the mission count behind the classes even when no mission follows, and a
+  // line that ends before it crashes the game at scenario load: the line always reaches it.
+  lastCell = std::max(lastUsedCell(cells), teamMissionCountCell(cells));
   if (raise) lastCell = std::max(lastCell, std::min(kTeamMinimumCells, cells.count()));
   lineText = cells.join(1, lastCell);
   window.setText(kLineBox, lineText);

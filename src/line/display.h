@@ -14,6 +14,7 @@ namespace line {
 inline constexpr const char* kLineBox = "Text2";
 inline constexpr const char* kUnusedCell = ",0";
 inline constexpr int kTeamMinimumCells = 13;
+inline constexpr int kTeamClassCountCell = 10;
 
 // The trigger line: all of its cells, always.
 void showTriggerLine(form::Window& window, const Cells& cells, std::string& lineText);
@@ -21,7 +22,12 @@ void showTriggerLine(form::Window& window, const Cells& cells, std::string& line
 // The highest cell that is not ",0" (0 when every cell is).
 int lastUsedCell(const Cells& cells);
 
-// The team line: cells 1 to the last used cell, and at least to cell 13.
+// The team line's mission count cell: the one behind the classes that cell 10 counts (cell 11
+// + 2 x the class count), within the record; 0 for a record without a class count.
+int teamMissionCountCell(const Cells& cells);
+
+// The team line: cells 1 to the last used cell or the mission count cell, whichever is later,
+// and at least to cell 13.
 void showTeamLine(form::Window& window, const Cells& cells, std::string& lineText, int& lastCell);
 // The same without the raise to 13, for the creation-mode options.
 void showTeamLineUnraised(form::Window& window, const Cells& cells, std::string& lineText,

@@ -41,8 +41,8 @@ inline int nextClassCell(int classCursor) {
   return classCursor + 13;
 }
 
-// Whether the next class fits: its pair lies within the record, and moving the cells behind it
-// two places up pushes no used cell past the end. A pending mission's argument cell counts as
+// Whether the next class fits: its pair and the mission count behind it lie within the record,
+// and moving the cells behind it two places up pushes no used cell past the end. A pending mission's argument cell counts as
 // used even before Add writes it.
 bool classFits(const line::Cells& cells, int classCursor, std::optional<int> pendingArgumentCell);
 

@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #include "ui/accessibility.h"
 
-#include "ui/accessible_names.h"
+#include "layout/accessible_names.h"
 
 namespace ui {
 
@@ -19,17 +19,18 @@ bool hasCaption(form::Kind kind) {
 
 }  // namespace
 
-void nameForAccessibility(QWidget* window, const WindowLayout& layout, const form::Window& model) {
+void nameForAccessibility(QWidget* window, const layout::WindowLayout& layout,
+                          const form::Window& model) {
   auto widgetFor = [window](std::string_view name) {
     return window->findChild<QWidget*>(qs(name), Qt::FindDirectChildrenOnly);
   };
-  for (const ControlLayout& row : layout.controls) {
+  for (const layout::ControlLayout& row : layout.controls) {
     if (!model.has(row.name)) continue;
     const form::Control& control = model.control(row.name);
     if (QWidget* widget = widgetFor(row.name); widget != nullptr && hasCaption(control.kind))
       widget->setAccessibleName(qs(control.text));
   }
-  for (const AccessibleName& entry : accessibleNamesFor(layout.id)) {
+  for (const layout::AccessibleName& entry : layout::accessibleNamesFor(layout.id)) {
     QWidget* widget = widgetFor(entry.control);
     if (widget == nullptr) continue;
     if (entry.labelledBy.empty() || !model.has(entry.labelledBy)) {

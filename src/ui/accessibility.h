@@ -8,12 +8,13 @@
 #include <QWidget>
 
 #include "form/window.h"
-#include "ui/layout.h"
+#include "layout/layout.h"
 
 namespace ui {
 
 // Names the child widgets of `window` (found by control name) from the window's layout and
 // its model's controls.
-void nameForAccessibility(QWidget* window, const WindowLayout& layout, const form::Window& model);
+void nameForAccessibility(QWidget* window, const layout::WindowLayout& layout,
+                          const form::Window& model);
 
 }  // namespace ui

@@ -5,15 +5,15 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "ui/twips.h"
+#include "layout/twips.h"
 
 namespace ui {
 
 form::Environment screenEnvironment(form::PictureSource* pictures) {
   form::Environment env;
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    env.screenWidth = screen->geometry().width() * kTwipsPerPixel;
-    env.screenHeight = screen->geometry().height() * kTwipsPerPixel;
+    env.screenWidth = screen->geometry().width() * layout::kTwipsPerPixel;
+    env.screenHeight = screen->geometry().height() * layout::kTwipsPerPixel;
   }
   env.pictures = pictures;
   return env;

@@ -7,12 +7,12 @@
 namespace ui {
 
 namespace {
-QColor colour(Rgb rgb) {
+QColor colour(layout::Rgb rgb) {
   return QColor(rgb.red, rgb.green, rgb.blue);
 }
 }  // namespace
 
-ShapeWidget::ShapeWidget(const ControlLayout& layout, QWidget* parent)
+ShapeWidget::ShapeWidget(const layout::ControlLayout& layout, QWidget* parent)
     : QWidget(parent), layout_(layout) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);

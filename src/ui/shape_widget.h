@@ -5,19 +5,19 @@
 
 #include <QWidget>
 
-#include "ui/layout.h"
+#include "layout/layout.h"
 
 namespace ui {
 
 class ShapeWidget : public QWidget {
  public:
-  ShapeWidget(const ControlLayout& layout, QWidget* parent);
+  ShapeWidget(const layout::ControlLayout& layout, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  const ControlLayout& layout_;
+  const layout::ControlLayout& layout_;
 };
 
 }  // namespace ui

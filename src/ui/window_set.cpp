@@ -28,7 +28,7 @@ WindowSet::~WindowSet() {
 }
 
 void WindowSet::windowOpened(form::WindowModel& model) {
-  const WindowLayout* layout = layoutFor(model.id());
+  const layout::WindowLayout* layout = layout::layoutFor(model.id());
   if (layout == nullptr) throw std::logic_error("no layout for window " + std::string(model.id()));
   auto* widget = new WindowWidget(model, *layout, pictures_, [this, &model] {
     if (closeRequested_) closeRequested_(model);

@@ -15,11 +15,13 @@
 #include <algorithm>
 
 #include "form/typed_text.h"
+#include "form/user_actions.h"
+#include "layout/twips.h"
 #include "ui/accessibility.h"
 #include "ui/caption_button.h"
-#include "ui/compact_indicators.h"
+#include "ui/light_controls_style.h"
 #include "ui/shape_widget.h"
-#include "ui/twips.h"
+#include "ui/whole_area_buttons.h"
 
 namespace ui {
 
@@ -28,21 +30,21 @@ namespace {
 QString qs(const std::string& text) {
   return QString::fromStdString(text);
 }
-QColor colour(Rgb rgb) {
+QColor colour(layout::Rgb rgb) {
   return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-QFont fontFor(Font font) {
+QFont fontFor(layout::Font font) {
   QFont f = QApplication::font();
   switch (font) {
-    case Font::Window:
+    case layout::Font::Window:
       return f;
-    case Font::SmallBold:
+    case layout::Font::SmallBold:
       f.setFamily("Arial");
       f.setPointSizeF(6.75);
       f.setBold(true);
       return f;
-    case Font::LargeBold:
+    case layout::Font::LargeBold:
       f.setFamily("Arial");
       f.setPointSizeF(12);
       f.setBold(true);
@@ -77,7 +79,7 @@ QString typedText(QLineEdit* edit) {
 
 }  // namespace
 
-WindowWidget::WindowWidget(form::WindowModel& model, const WindowLayout& layout,
+WindowWidget::WindowWidget(form::WindowModel& model, const layout::WindowLayout& layout,
                            const PictureStore* pictures, std::function<void()> onUserClose)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -107,20 +109,21 @@ void WindowWidget::createGui() {
 
   int right = 0;
   int bottom = 0;
-  for (const ControlLayout& row : layout_.controls) {
+  for (const layout::ControlLayout& row : layout_.controls) {
     if (!w.has(row.name)) continue;
     const form::Control& control = w.control(row.name);
     QWidget* widget = createWidget(control, row);
     widget->setObjectName(qs(control.name));
-    widget->setGeometry(toPixels(row.left), toPixels(row.top), toPixels(row.width),
-                        toPixels(row.height));
+    widget->setGeometry(layout::toPixels(row.left), layout::toPixels(row.top),
+                        layout::toPixels(row.width), layout::toPixels(row.height));
     applyLook(widget, row);
-    if (control.kind == form::Kind::Option || control.kind == form::Kind::Check)
-      fitIndicator(widget);
+    if (control.kind == form::Kind::Option || control.kind == form::Kind::Check ||
+        control.kind == form::Kind::Combo)
+      applyLightStyle(widget);
     widgets_.emplace(control.name, widget);
     names_.emplace(widget, control.name);
-    right = std::max(right, toPixels(row.left + row.width));
-    bottom = std::max(bottom, toPixels(row.top + row.height));
+    right = std::max(right, layout::toPixels(row.left + row.width));
+    bottom = std::max(bottom, layout::toPixels(row.top + row.height));
   }
 
   nameForAccessibility(this, layout_, w);
@@ -136,8 +139,9 @@ void WindowWidget::createGui() {
 
   // The client area shows every control whole, however small the outer size is.
   const form::Size outer = w.outerSize();
-  setFixedSize(std::max(toPixels(outer.width), right), std::max(toPixels(outer.height), bottom));
-  move(toPixels(w.left()), toPixels(w.top()));
+  setFixedSize(std::max(layout::toPixels(outer.width), right),
+               std::max(layout::toPixels(outer.height), bottom));
+  move(layout::toPixels(w.left()), layout::toPixels(w.top()));
 }
 
 bool WindowWidget::event(QEvent* event) {
@@ -146,11 +150,11 @@ bool WindowWidget::event(QEvent* event) {
   return handled;
 }
 
-void WindowWidget::fitIndicator(QWidget* button) {
+void WindowWidget::applyLightStyle(QWidget* button) {
   const int limit = button->height() - 1;
   auto& style = indicatorStyles_[limit];
   if (style == nullptr) {
-    style = new CompactIndicators(limit);
+    style = new LightControlsStyle(limit);
     style->setParent(this);
   }
   button->setStyle(style);
@@ -165,29 +169,31 @@ void WindowWidget::fitToFrame() {
   fittedFrame_ = frame;
   int right = 0;
   int bottom = 0;
-  for (const ControlLayout& row : layout_.controls) {
-    right = std::max(right, toPixels(row.left + row.width));
-    bottom = std::max(bottom, toPixels(row.top + row.height));
+  for (const layout::ControlLayout& row : layout_.controls) {
+    right = std::max(right, layout::toPixels(row.left + row.width));
+    bottom = std::max(bottom, layout::toPixels(row.top + row.height));
   }
   const form::Size outer = model_->window().outerSize();
-  setFixedSize(std::max(toPixels(outer.width) - frameWidth, right),
-               std::max(toPixels(outer.height) - frameHeight, bottom));
+  setFixedSize(std::max(layout::toPixels(outer.width) - frameWidth, right),
+               std::max(layout::toPixels(outer.height) - frameHeight, bottom));
 }
 
-QWidget* WindowWidget::createWidget(const form::Control& control, const ControlLayout& layout) {
+QWidget* WindowWidget::createWidget(const form::Control& control,
+                                    const layout::ControlLayout& layout) {
   switch (control.kind) {
-    case form::Kind::Button:
-      return new CaptionButton(this);
+    case form::Kind::Button: {
+      auto* button = new CaptionButton(this);
+      button->installEventFilter(this);
+      return button;
+    }
     case form::Kind::TextBox: {
       auto* edit = new QLineEdit(this);
       edit->setMaxLength(kMaxTyped);
       edit->setFrame(layout.border);
       edit->setReadOnly(control.readOnly);
       if (layout.alignRight) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      if (model_->hasHandler(control.name, form::Event::MouseMove)) {
-        edit->setMouseTracking(true);
-        edit->installEventFilter(this);
-      }
+      if (model_->hasHandler(control.name, form::Event::MouseMove)) edit->setMouseTracking(true);
+      edit->installEventFilter(this);
       return edit;
     }
     case form::Kind::Combo: {
@@ -197,16 +203,20 @@ QWidget* WindowWidget::createWidget(const form::Control& control, const ControlL
       combo->setInsertPolicy(QComboBox::NoInsert);
       combo->setMaxVisibleItems(20);
       combo->lineEdit()->setMaxLength(kMaxTyped);
+      // The wheel turns only the combo that has the keyboard focus.
+      combo->setFocusPolicy(Qt::StrongFocus);
+      combo->installEventFilter(this);
       names_.emplace(combo->lineEdit(), control.name);
       return combo;
     }
     case form::Kind::Option: {
-      auto* option = new QRadioButton(this);
+      auto* option = new OptionButton(this);
+      option->installEventFilter(this);
       options_->addButton(option);
       return option;
     }
     case form::Kind::Check:
-      return new QCheckBox(this);
+      return new CheckBox(this);
     case form::Kind::Label: {
       auto* label = new QLabel(this);
       label->setWordWrap(true);
@@ -226,7 +236,7 @@ QWidget* WindowWidget::createWidget(const form::Control& control, const ControlL
   return new QWidget(this);
 }
 
-void WindowWidget::applyLook(QWidget* widget, const ControlLayout& layout) const {
+void WindowWidget::applyLook(QWidget* widget, const layout::ControlLayout& layout) const {
   widget->setFont(fontFor(layout.font));
   QPalette palette = widget->palette();
   if (layout.foreground) {
@@ -254,9 +264,17 @@ void WindowWidget::applyLook(QWidget* widget, const ControlLayout& layout) const
   if (qobject_cast<QLineEdit*>(widget) != nullptr && layout.border) {
     const QColor bg = palette.color(QPalette::Base);
     const QColor fg = palette.color(QPalette::Text);
-    widget->setStyleSheet(QString("QLineEdit { border: 1px solid #a0a0a0; background-color: %1; "
-                                  "color: %2; }")
-                              .arg(bg.name(), fg.name()));
+    widget->setStyleSheet(QString("QLineEdit { border: 1px solid %3; background-color: %1; "
+                                  "color: %2; } QLineEdit:focus { border-color: %4; }")
+                              .arg(bg.name(), fg.name(), kFrameColour, kFocusColour));
+  } else if (qobject_cast<QLineEdit*>(widget) != nullptr) {
+    // A borderless box shows a frame only while it has the keyboard focus.
+    const QColor bg = palette.color(QPalette::Base);
+    const QColor fg = palette.color(QPalette::Text);
+    widget->setStyleSheet(
+        QString("QLineEdit { border: 1px solid transparent; background-color: %1; "
+                "color: %2; } QLineEdit:focus { border: 1px dotted %3; }")
+            .arg(bg.name(), fg.name(), kFocusColour));
   }
 }
 
@@ -288,31 +306,92 @@ void WindowWidget::connectEvents() {
 }
 
 void WindowWidget::userAction(const std::string& control, form::Event event) {
-  if (model_ == nullptr) return;
+  if (model_ == nullptr || !model_->window().has(control)) return;
   form::Window& w = model_->window();
-  const form::Control& c = w.control(control);
   if (event == form::Event::Click) {
+    const form::Control& c = w.control(control);
     if (form::takesFocus(c.kind)) w.setFocus(control);
-    if (c.kind == form::Kind::Option) {
-      for (const form::Control& other : w.controls())
-        if (other.kind == form::Kind::Option) w.setValue(other.name, 0);
-      w.setValue(control, 1);
-    } else if (c.kind == form::Kind::Check) {
-      auto* box = qobject_cast<QAbstractButton*>(widgetFor(control));
-      w.setValue(control, box != nullptr && box->isChecked() ? 1 : 0);
-    }
+    auto* box = qobject_cast<QAbstractButton*>(widgetFor(control));
+    form::beforeClick(w, control,
+                      box != nullptr ? std::optional<int>(box->isChecked() ? 1 : 0) : std::nullopt);
   }
   model_->handle(control, event);
   updateControls();
+  if (event != form::Event::Click) return;
+  applyModelFocus();
+}
+
+bool WindowWidget::moveInOptionGroup(QAbstractButton* from, int key) {
+  const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1
+                   : key == Qt::Key_Up || key == Qt::Key_Left  ? -1
+                                                               : 0;
+  if (step == 0) return false;
+  // The toolkit's own move would click the next option and then take the focus onto it, away
+  // from the line box where the option's handler has put it: the click alone is the user's.
+  std::vector<QAbstractButton*> shown;
+  for (QAbstractButton* b : options_->buttons())
+    if (b->isVisibleTo(this)) shown.push_back(b);
+  const auto at = std::find(shown.begin(), shown.end(), from);
+  if (at == shown.end()) return false;
+  const auto n = static_cast<long>(shown.size());
+  const long next = ((at - shown.begin()) + step + n) % n;
+  shown[static_cast<std::size_t>(next)]->click();
+  return true;
+}
+
+void WindowWidget::applyModelFocus() {
+  const form::Window& w = model_->window();
+  updating_ = true;
+  if (QWidget* target = widgetFor(w.focus()); target != nullptr && !target->isHidden())
+    if (focusedControl() != w.focus()) target->setFocus(Qt::OtherFocusReason);
+  updating_ = false;
   // After a handler has shown the line, its whole text is selected, ready for Ctrl+C.
-  if (event == form::Event::Click && w.focus() == "Text2")
+  if (w.focus() == "Text2")
     if (auto* line = qobject_cast<QLineEdit*>(widgetFor("Text2"))) line->selectAll();
 }
 
+void WindowWidget::focusedByUser(const std::string& control) {
+  form::focusByUser(*model_, control);
+  updateControls();
+}
+
 bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseMove) {
-    auto it = names_.find(watched);
-    if (it != names_.end()) userAction(it->second, form::Event::MouseMove);
+  if (model_ == nullptr) return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::MouseMove: {
+      auto it = names_.find(watched);
+      if (it != names_.end() && model_->hasHandler(it->second, form::Event::MouseMove))
+        userAction(it->second, form::Event::MouseMove);
+      break;
+    }
+    case QEvent::FocusIn: {
+      // Only the user's own moves count: not a handler's, nor the focus that comes back with
+      // a reactivated window.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      const bool byUser = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                          reason == Qt::MouseFocusReason;
+      auto it = names_.find(watched);
+      if (byUser && !updating_ && it != names_.end()) focusedByUser(it->second);
+      break;
+    }
+    case QEvent::Wheel:
+      if (auto* combo = qobject_cast<QComboBox*>(watched); combo != nullptr && !combo->hasFocus())
+        return true;
+      break;
+    case QEvent::KeyPress: {
+      // Return and keypad Enter press the focused button, as Space does.
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (auto* option = qobject_cast<QRadioButton*>(watched))
+        if (options_->buttons().contains(option) && moveInOptionGroup(option, key)) return true;
+      auto* button = qobject_cast<QPushButton*>(watched);
+      if (button != nullptr && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        button->click();
+        return true;
+      }
+      break;
+    }
+    default:
+      break;
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -334,6 +413,14 @@ void WindowWidget::detach() {
 QWidget* WindowWidget::widgetFor(std::string_view control) const {
   auto it = widgets_.find(control);
   return it == widgets_.end() ? nullptr : it->second;
+}
+
+std::string WindowWidget::controlOf(const QObject* widget) const {
+  for (const QObject* o = widget; o != nullptr && o != this; o = o->parent()) {
+    auto it = names_.find(const_cast<QObject*>(o));
+    if (it != names_.end()) return it->second;
+  }
+  return {};
 }
 
 std::string WindowWidget::focusedControl() const {
@@ -414,6 +501,19 @@ void WindowWidget::applyControl(const form::Control& c, QWidget* widget) {
   }
 }
 
+void WindowWidget::mirrorStacking() {
+  const form::Window& w = model_->window();
+  if (w.raiseCount() == mirroredRaises_) return;
+  std::vector<const form::Control*> lifted;
+  for (const form::Control& c : w.controls())
+    if (c.raised > mirroredRaises_) lifted.push_back(&c);
+  std::sort(lifted.begin(), lifted.end(),
+            [](const form::Control* a, const form::Control* b) { return a->raised < b->raised; });
+  for (const form::Control* c : lifted)
+    if (QWidget* widget = widgetFor(c->name)) widget->raise();
+  mirroredRaises_ = w.raiseCount();
+}
+
 void WindowWidget::updateControls() {
   if (model_ == nullptr) return;
   updating_ = true;
@@ -421,6 +521,7 @@ void WindowWidget::updateControls() {
   if (windowTitle() != qs(w.caption())) setWindowTitle(qs(w.caption()));
   for (const form::Control& c : w.controls())
     if (QWidget* widget = widgetFor(c.name)) applyControl(c, widget);
+  mirrorStacking();
   if (QWidget* target = widgetFor(w.focus()); target != nullptr && !target->isHidden())
     if (focusedControl() != w.focus()) target->setFocus(Qt::OtherFocusReason);
   updating_ = false;

@@ -14,17 +14,18 @@
 #include <vector>
 
 #include "form/window_model.h"
-#include "ui/layout.h"
+#include "layout/layout.h"
 #include "ui/picture_store.h"
 
+class QAbstractButton;
 class QButtonGroup;
 
 namespace ui {
 
 class WindowWidget : public QWidget {
  public:
-  WindowWidget(form::WindowModel& model, const WindowLayout& layout, const PictureStore* pictures,
-               std::function<void()> onUserClose);
+  WindowWidget(form::WindowModel& model, const layout::WindowLayout& layout,
+               const PictureStore* pictures, std::function<void()> onUserClose);
 
   // The window's model is about to be destroyed: from now on the window takes no input and
   // never touches the model again, however long Qt keeps the widget before deleting it.
@@ -33,6 +34,9 @@ class WindowWidget : public QWidget {
   QWidget* widgetFor(std::string_view control) const;
   // The control that holds this window's keyboard focus, by name; empty when none.
   std::string focusedControl() const;
+  // The control a widget (or an inner part of one, such as a combo's edit part) belongs to;
+  // empty for none.
+  std::string controlOf(const QObject* widget) const;
 
   void updateControls();
   // The keyboard moved the focus (Tab, or a click the model did not see).
@@ -49,16 +53,25 @@ class WindowWidget : public QWidget {
  private:
   void createGui();
   void connectEvents();
-  QWidget* createWidget(const form::Control& control, const ControlLayout& layout);
-  void applyLook(QWidget* widget, const ControlLayout& layout) const;
-  // Option buttons and check boxes draw their indicator small enough for their row.
-  void fitIndicator(QWidget* button);
+  QWidget* createWidget(const form::Control& control, const layout::ControlLayout& layout);
+  void applyLook(QWidget* widget, const layout::ControlLayout& layout) const;
+  // Option buttons, check boxes and combo boxes draw themselves visibly on the black window,
+  // the indicators small enough for their row.
+  void applyLightStyle(QWidget* widget);
   void applyControl(const form::Control& control, QWidget* widget);
   // A user action on a control: the toolkit gives it the focus, then its handler runs.
   void userAction(const std::string& control, form::Event event);
+  // An arrow key on an option button chooses the next or previous option of the group.
+  bool moveInOptionGroup(QAbstractButton* from, int key);
+  // The user moved the keyboard focus onto a control (Tab, Shift+Tab, a click).
+  void focusedByUser(const std::string& control);
+  // Lifts the widgets of the controls a handler has shown, in the order it showed them.
+  void mirrorStacking();
+  // Gives the focus to the control where the model says, with the line box's text selected.
+  void applyModelFocus();
 
   form::WindowModel* model_;  // nullptr once detached
-  const WindowLayout& layout_;
+  const layout::WindowLayout& layout_;
   const PictureStore* pictures_;
   std::function<void()> onUserClose_;
   std::map<std::string, QWidget*, std::less<>> widgets_;
@@ -67,6 +80,7 @@ class WindowWidget : public QWidget {
   std::map<std::string, std::string, std::less<>> shownPictures_;
   QButtonGroup* options_ = nullptr;
   std::map<int, QStyle*> indicatorStyles_;  // by indicator size, owned by this window
+  int mirroredRaises_ = 0;
   bool updating_ = false;
   bool closing_ = false;
   QSize fittedFrame_;

@@ -13,13 +13,13 @@
 #include <string_view>
 
 #include "app/program.h"
-#include "ui/layout.h"
-#include "ui/twips.h"
+#include "layout/layout.h"
+#include "layout/twips.h"
 
 namespace {
 
-const ui::ControlLayout* find(const ui::WindowLayout& layout, std::string_view control) {
-  for (const ui::ControlLayout& row : layout.controls)
+const layout::ControlLayout* find(const layout::WindowLayout& layout, std::string_view control) {
+  for (const layout::ControlLayout& row : layout.controls)
     if (row.name == control) return &row;
   return nullptr;
 }
@@ -62,8 +62,8 @@ const char* kindName(form::Kind kind) {
 
 int list(std::string_view window) {
   const std::optional<app::WindowId> id = app::windowNamed(window);
-  const ui::WindowLayout* layout = ui::layoutFor(window);
-  if (!id || layout == nullptr) {
+  const layout::WindowLayout* table = layout::layoutFor(window);
+  if (!id || table == nullptr) {
     std::fprintf(stderr, "e2e-place: no window %s\n", std::string(window).c_str());
     return 1;
   }
@@ -71,12 +71,12 @@ int list(std::string_view window) {
   program.start();
   program.show(*id);
   const form::Window& w = program.model(*id)->window();
-  for (const ui::ControlLayout& row : layout->controls) {
+  for (const layout::ControlLayout& row : table->controls) {
     if (!w.has(row.name)) continue;
-    const int left = ui::toPixels(row.left);
-    const int width = ui::toPixels(row.width);
+    const int left = layout::toPixels(row.left);
+    const int width = layout::toPixels(row.width);
     const int x = left + width / 2;
-    const int y = ui::toPixels(row.top) + ui::toPixels(row.height) / 2;
+    const int y = layout::toPixels(row.top) + layout::toPixels(row.height) / 2;
     const form::Kind kind = w.control(row.name).kind;
     std::printf("%s %d %d %s", std::string(row.name).c_str(), x, y, kindName(kind));
     if (kind == form::Kind::Combo) std::printf(" %d", left + width - 6);
@@ -107,16 +107,16 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  const ui::WindowLayout* layout = ui::layoutFor(window);
-  const ui::ControlLayout* row = layout == nullptr ? nullptr : find(*layout, control);
+  const layout::WindowLayout* layout = layout::layoutFor(window);
+  const layout::ControlLayout* row = layout == nullptr ? nullptr : find(*layout, control);
   if (row == nullptr) {
     std::fprintf(stderr, "e2e-place: no control %s in window %s\n", argv[2], argv[1]);
     return 1;
   }
-  const int left = ui::toPixels(row->left);
-  const int top = ui::toPixels(row->top);
-  const int width = ui::toPixels(row->width);
-  const int height = ui::toPixels(row->height);
+  const int left = layout::toPixels(row->left);
+  const int top = layout::toPixels(row->top);
+  const int width = layout::toPixels(row->width);
+  const int height = layout::toPixels(row->height);
   int x = left + width / 2;
   if (what == "arrow") x = left + width - 6;
   if (what == "edge") x = left + 2;

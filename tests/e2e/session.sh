@@ -154,17 +154,33 @@ choose() {  # layout id, window id, combo, row text: opens the list and picks th
   xdotool key Return
 }
 
-# Copies the line box with Ctrl+C and compares the clipboard with the expected line.
-expect_copied_line() {  # layout id, window id, expected line
-  click "$1" "$2" Text2
-  xdotool key ctrl+a ctrl+c
+# Presses Ctrl+C where the keyboard focus is and compares the clipboard with the expected text.
+expect_copy() {  # what, expected text
+  # Something else owns the clipboard first, so an old copy cannot pass for this one; xclip
+  # takes it over in the background, so wait until it holds the clipboard.
+  printf 'not copied' | xclip -selection clipboard
+  until_true "xclip did not take the clipboard" \
+    sh -c '[ "$(xclip -o -selection clipboard 2>/dev/null)" = "not copied" ]'
+  xdotool key ctrl+c
   local got=""
   for _ in $(seq 200); do
     got="$(xclip -o -selection clipboard 2>/dev/null || true)"
-    [ "$got" = "$3" ] && return 0
+    [ "$got" = "$2" ] && return 0
     sleep 0.05
   done
-  fail "line copied from $1: expected '$3', got '$got'"
+  fail "$1: expected '$2' on the clipboard, got '$got'"
+}
+
+# Copies the line box with Ctrl+C and compares the clipboard with the expected line.
+expect_copied_line() {  # layout id, window id, expected line
+  click "$1" "$2" Text2
+  xdotool key ctrl+a
+  expect_copy "line copied from $1" "$3"
+}
+
+# Keys pressed one after another, as a person types them.
+keys() {  # key...
+  xdotool key --delay 30 "$@"
 }
 
 # Keeps a picture of the window, frame and caption included, under build/.

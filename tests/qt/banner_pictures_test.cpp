@@ -12,10 +12,10 @@
 #include <filesystem>
 
 #include "app/program.h"
+#include "layout/twips.h"
 #include "qt_main.h"
 #include "ui/picture_store.h"
 #include "ui/program_icon.h"
-#include "ui/twips.h"
 #include "ui/window_set.h"
 
 namespace {
@@ -95,7 +95,7 @@ class Screen {
 // scaled to the label's size, which is the control's rectangle.
 void expectStretched(QLabel* label, const QImage& source, QSize twips, const char* what) {
   ASSERT_NE(label, nullptr) << what;
-  const QSize pixels(ui::toPixels(twips.width()), ui::toPixels(twips.height()));
+  const QSize pixels(layout::toPixels(twips.width()), layout::toPixels(twips.height()));
   EXPECT_EQ(label->size(), pixels) << what;
   EXPECT_TRUE(label->hasScaledContents()) << what;
   EXPECT_EQ(label->pixmap().toImage().convertToFormat(QImage::Format_RGB32),

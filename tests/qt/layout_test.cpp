@@ -20,11 +20,11 @@
 
 #include "app/launcher.h"
 #include "app/program.h"
+#include "layout/accessible_names.h"
+#include "layout/layout.h"
 #include "qt_main.h"
 #include "team/team_window.h"
 #include "trigger/trigger_window.h"
-#include "ui/accessible_names.h"
-#include "ui/layout.h"
 #include "ui/window_set.h"
 
 namespace app {
@@ -41,13 +41,13 @@ using app::WindowId;
 QString qs(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-QColor colour(ui::Rgb rgb) {
+QColor colour(layout::Rgb rgb) {
   return QColor(rgb.red, rgb.green, rgb.blue);
 }
 int px(int twips) {
   return static_cast<int>(std::lround(twips / 15.0));
 }
-QRect rectOf(const ui::ControlLayout& row) {
+QRect rectOf(const layout::ControlLayout& row) {
   return QRect(px(row.left), px(row.top), px(row.width), px(row.height));
 }
 
@@ -101,7 +101,7 @@ class Layout : public ::testing::TestWithParam<WindowId> {
  protected:
   Screen screen;
   ui::WindowWidget& window = screen.window(GetParam());
-  const ui::WindowLayout& layout = *ui::layoutFor(app::name(GetParam()));
+  const layout::WindowLayout& layout = *layout::layoutFor(app::name(GetParam()));
   const form::Window& model = screen.program.model(GetParam())->window();
 
   QWidget* widget(std::string_view name) {
@@ -114,7 +114,7 @@ class Layout : public ::testing::TestWithParam<WindowId> {
 
 TEST_P(Layout, EveryControlLiesWhereItsLayoutPutsIt) {
   ASSERT_EQ(layout.controls.size(), model.controls().size());
-  for (const ui::ControlLayout& row : layout.controls) {
+  for (const layout::ControlLayout& row : layout.controls) {
     QWidget* w = widget(row.name);
     if (w == nullptr) continue;
     EXPECT_EQ(w->parentWidget(), &window) << row.name;
@@ -136,19 +136,19 @@ TEST_P(Layout, CaptionsAreTheDesignCaptionsAndBoxesShowTheirModelsText) {
 
 TEST_P(Layout, TextBearingControlsUseTheirLayoutsFont) {
   const QFont windowFont = QWidget().font();
-  for (const ui::ControlLayout& row : layout.controls) {
+  for (const layout::ControlLayout& row : layout.controls) {
     QWidget* w = widget(row.name);
     if (w == nullptr || kind(row.name) == form::Kind::Shape || kind(row.name) == form::Kind::Image)
       continue;
     const QFont f = w->font();
-    if (row.font == ui::Font::Window) {
+    if (row.font == layout::Font::Window) {
       EXPECT_EQ(f.family(), windowFont.family()) << row.name;
       EXPECT_EQ(f.pointSizeF(), windowFont.pointSizeF()) << row.name;
       EXPECT_EQ(f.bold(), windowFont.bold()) << row.name;
       continue;
     }
     EXPECT_EQ(f.family(), "Arial") << row.name;
-    EXPECT_EQ(f.pointSizeF(), row.font == ui::Font::SmallBold ? 6.75 : 12.0) << row.name;
+    EXPECT_EQ(f.pointSizeF(), row.font == layout::Font::SmallBold ? 6.75 : 12.0) << row.name;
     EXPECT_TRUE(f.bold()) << row.name;
     // Arial itself, or the metric twin that fonts-liberation brings.
     const QFontInfo drawn(f);
@@ -161,7 +161,7 @@ TEST_P(Layout, TextBearingControlsUseTheirLayoutsFont) {
 TEST_P(Layout, ControlsCarryTheirLayoutsColours) {
   EXPECT_EQ(window.palette().color(QPalette::Window), colour(layout.background));
   EXPECT_EQ(window.palette().color(QPalette::WindowText), colour(layout.foreground));
-  for (const ui::ControlLayout& row : layout.controls) {
+  for (const layout::ControlLayout& row : layout.controls) {
     QWidget* w = widget(row.name);
     if (w == nullptr) continue;
     const QPalette p = w->palette();
@@ -187,7 +187,7 @@ TEST_P(Layout, TheWindowIsDrawnInItsColours) {
   const QImage drawn = window.grab().toImage();
   ASSERT_FALSE(drawn.isNull());
   auto covered = [&](QPoint at, std::string_view except) {
-    for (const ui::ControlLayout& row : layout.controls)
+    for (const layout::ControlLayout& row : layout.controls)
       if (row.name != except && kind(row.name) != form::Kind::Shape &&
           !window.widgetFor(row.name)->isHidden() && rectOf(row).contains(at))
         return true;
@@ -197,7 +197,7 @@ TEST_P(Layout, TheWindowIsDrawnInItsColours) {
   ASSERT_FALSE(covered(QPoint(1, 1), {}));
   EXPECT_EQ(drawn.pixelColor(1, 1), colour(layout.background));
 
-  for (const ui::ControlLayout& row : layout.controls) {
+  for (const layout::ControlLayout& row : layout.controls) {
     if (kind(row.name) != form::Kind::Shape) continue;
     const QRect r = rectOf(row);
     const int border = std::max(1, row.borderWidth);
@@ -211,12 +211,12 @@ TEST_P(Layout, TheWindowIsDrawnInItsColours) {
         << row.name;
   }
 
-  for (const ui::ControlLayout& row : layout.controls) {
+  for (const layout::ControlLayout& row : layout.controls) {
     if (kind(row.name) != form::Kind::Label) continue;
     if (!row.foreground || window.widgetFor(row.name)->isHidden()) continue;
     // The brightest pixel of the control's text is its text colour.
     const QImage text = window.widgetFor(row.name)->grab().toImage();
-    QColor brightest = colour(ui::kBlack);
+    QColor brightest = colour(layout::kBlack);
     for (int y = 0; y < text.height(); ++y)
       for (int x = 0; x < text.width(); ++x) {
         const QColor c = text.pixelColor(x, y);
@@ -244,7 +244,7 @@ TEST_P(Layout, TabWalksTheLayoutsOrder) {
 
 TEST_P(Layout, EveryControlHasItsAccessibleName) {
   std::set<std::string_view> listed;
-  for (const ui::AccessibleName& entry : ui::accessibleNamesFor(layout.id)) {
+  for (const layout::AccessibleName& entry : layout::accessibleNamesFor(layout.id)) {
     ASSERT_TRUE(model.has(entry.control)) << entry.control;
     EXPECT_TRUE(listed.insert(entry.control).second) << entry.control << " twice";
     EXPECT_FALSE(hasCaption(kind(entry.control))) << entry.control << " has a caption of its own";

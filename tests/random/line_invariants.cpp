@@ -3,6 +3,7 @@
 #include "line_invariants.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 namespace random_use {
@@ -38,6 +39,13 @@ int lastUsed(const std::vector<std::string>& cells) {
   for (int i = static_cast<int>(cells.size()); i >= 1; --i)
     if (cells[static_cast<std::size_t>(i - 1)] != ",0") return i;
   return 0;
+}
+
+// The game reads a mission count behind the classes that cell 10 counts: the line must reach it.
+int missionCountCell(const std::vector<std::string>& cells) {
+  const std::string& count = cells[9];
+  const int classes = count.size() > 1 ? std::atoi(count.c_str() + 1) : 0;
+  return std::min(kTeamCells, 11 + 2 * std::max(classes, 0));
 }
 
 bool isClick(const Action& a, std::initializer_list<std::string_view> controls) {
@@ -116,7 +124,7 @@ void LineInvariants::checkLine(const form::WindowModel& editor, const Action& ac
   }
   int end = static_cast<int>(cells.size());
   if (isTeam(editor)) {
-    end = lastUsed(cells);
+    end = std::max(lastUsed(cells), missionCountCell(cells));
     if (!isClick(action, {"Option1", "Option2", "Option3", "Option4"}))
       end = std::max(end, kTeamMinimumEnd);
     const long lastCell = scalar(editor, "LastCell");
@@ -180,8 +188,8 @@ void LineInvariants::checkTeamCounts(const form::WindowModel& editor, const Acti
   const long missions = missionCursor == -2 ? 0 : (missionCursor + 2) / 2;
   const long countCell = 13 + std::max(classCursor, 0L);
   if (countCell > kTeamCells) {
-    if (missions != 0)
-      broken.push_back(std::to_string(missions) + " missions with the count cell past cell 100");
+    broken.push_back("the mission count cell " + std::to_string(countCell) +
+                     " lies past cell 100");
     return;
   }
   const std::string missionCount = missions == 0 ? ",0" : "," + std::to_string(missions);

@@ -2,7 +2,9 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "form/window.h"
 #include "line/cells.h"
@@ -72,14 +74,51 @@ TEST(TriggerLine, StartsWithTheEqualsSignWhileTheNameCellIsEmpty) {
   EXPECT_EQ(lineText, "=0");
 }
 
-TEST_F(TeamLineFixture, DefaultsGiveThirteenCellsRaisedAndTwelveUnraised) {
+TEST_F(TeamLineFixture, DefaultsEndAtTheMissionCountRaisedOrNot) {
   line::showTeamLine(window, cells, lineText, lastCell);
   EXPECT_EQ(window.text("Text2"), "Name=1,4,0,0,5,6,7,1,A:A,0");
   EXPECT_EQ(lastCell, 13);
   EXPECT_EQ(window.focus(), "Text2");
   line::showTeamLineUnraised(window, cells, lineText, lastCell);
-  EXPECT_EQ(window.text("Text2"), "Name=1,4,0,0,5,6,7,1,A:A");
-  EXPECT_EQ(lastCell, 12);
+  EXPECT_EQ(window.text("Text2"), "Name=1,4,0,0,5,6,7,1,A:A,0");
+  EXPECT_EQ(lastCell, 13);
+}
+
+// The game reads a mission count behind the classes; a line that ends before it makes the game
+// read past the end of the line. However many classes cell 10 counts, both steps reach it.
+TEST_F(TeamLineFixture, NeverEndsBeforeTheMissionCountBehindTheClasses) {
+  struct Case {
+    int classes;
+    int missionCountCell;
+  };
+  for (const Case c : {Case{1, 13}, Case{2, 15}, Case{3, 17}, Case{44, 99}, Case{45, 100},
+                       Case{200, 100}, Case{0, 13}, Case{-3, 13}}) {
+    for (int i = 11; i <= 100; ++i) cells[i] = ",0";
+    cells[10] = "," + std::to_string(c.classes);
+    for (int k = 0; k < c.classes && 11 + 2 * k + 1 <= 100; ++k) {
+      cells[11 + 2 * k] = ",E1";
+      cells[12 + 2 * k] = ":1";
+    }
+    for (bool raised : {true, false}) {
+      if (raised)
+        line::showTeamLine(window, cells, lineText, lastCell);
+      else
+        line::showTeamLineUnraised(window, cells, lineText, lastCell);
+      const int expected = std::max(c.missionCountCell, raised ? 13 : 11);
+      EXPECT_EQ(lastCell, c.classes <= 0 && !raised ? 11 : expected)
+          << c.classes << " classes, raised " << raised;
+      EXPECT_EQ(lineText, cells.join(1, lastCell));
+    }
+  }
+  cells[10] = ",2";
+  cells[11] = ",DOG";
+  cells[12] = ":5";
+  cells[13] = ",BADR";
+  cells[14] = ":1";
+  cells[3] = "2";
+  cells[4] = ",0";
+  line::showTeamLine(window, cells, lineText, lastCell);
+  EXPECT_EQ(lineText, "Name=2,0,0,0,5,6,7,2,DOG:5,BADR:1,0");
 }
 
 TEST_F(TeamLineFixture, KeepsInteriorUnusedCellsAndDropsTrailingOnes) {

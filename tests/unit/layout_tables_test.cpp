@@ -12,9 +12,9 @@
 #include <string>
 
 #include "app/program.h"
+#include "layout/accessible_names.h"
+#include "layout/layout.h"
 #include "trigger/pickers.h"
-#include "ui/accessible_names.h"
-#include "ui/layout.h"
 
 namespace app {
 // Test names and failures show the window by its name.
@@ -36,7 +36,7 @@ class LayoutTable : public ::testing::TestWithParam<WindowId> {
   }
   app::Program program{form::Environment{}};
   const form::Window& model = opened(program).model(GetParam())->window();
-  const ui::WindowLayout* layout = ui::layoutFor(app::name(GetParam()));
+  const layout::WindowLayout* layout = layout::layoutFor(app::name(GetParam()));
 
   form::Kind kindOf(std::string_view name) const { return model.control(name).kind; }
 };
@@ -45,7 +45,7 @@ TEST_P(LayoutTable, ModelAndLayoutNameTheSameControls) {
   ASSERT_NE(layout, nullptr);
   EXPECT_EQ(layout->id, app::name(GetParam()));
   std::multiset<std::string> placed;
-  for (const ui::ControlLayout& row : layout->controls) placed.emplace(row.name);
+  for (const layout::ControlLayout& row : layout->controls) placed.emplace(row.name);
   std::multiset<std::string> declared;
   for (const form::Control& c : model.controls()) declared.insert(c.name);
   EXPECT_EQ(placed, declared);
@@ -86,7 +86,7 @@ TEST_P(LayoutTable, FramesLieBeneathPicturesAndLabelsBeneathTheRest) {
 TEST_P(LayoutTable, ControlsLieWithinTheWindow) {
   ASSERT_NE(layout, nullptr);
   const form::Size outer = model.outerSize();
-  for (const ui::ControlLayout& row : layout->controls) {
+  for (const layout::ControlLayout& row : layout->controls) {
     EXPECT_GE(row.left, 0) << row.name;
     EXPECT_GE(row.top, 0) << row.name;
     EXPECT_GT(row.width, 0) << row.name;
@@ -97,7 +97,7 @@ TEST_P(LayoutTable, ControlsLieWithinTheWindow) {
 }
 
 TEST_P(LayoutTable, AccessibleNamesNameDeclaredControlsByShownCaptions) {
-  for (const ui::AccessibleName& entry : ui::accessibleNamesFor(app::name(GetParam()))) {
+  for (const layout::AccessibleName& entry : layout::accessibleNamesFor(app::name(GetParam()))) {
     EXPECT_TRUE(model.has(entry.control)) << entry.control;
     EXPECT_NE(entry.labelledBy.empty(), entry.name.empty()) << entry.control;
     if (entry.labelledBy.empty()) continue;
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, LayoutTable,
 // parameter, so that label names them.
 TEST(TriggerPickerNames, EachPickerIsNamedByTheLabelOfItsParameter) {
   std::map<std::string_view, std::string_view> labelledBy;
-  for (const ui::AccessibleName& entry : ui::accessibleNamesFor("trigger"))
+  for (const layout::AccessibleName& entry : layout::accessibleNamesFor("trigger"))
     labelledBy[entry.control] = entry.labelledBy;
   for (int parameter = 1; parameter <= trigger::kParameterCount; ++parameter)
     for (int kind = 1; kind <= trigger::kPickerKinds; ++kind) {

@@ -6,18 +6,18 @@
 #include <string>
 
 #include "form/control.h"
+#include "layout/layout.h"
 #include "team/team_window.h"
-#include "ui/layout.h"
 
 namespace {
 
 struct TeamLayout : ::testing::Test {
   team::TeamWindow model{form::Environment{}};
-  const ui::WindowLayout* layout = ui::layoutFor("team");
+  const layout::WindowLayout* layout = layout::layoutFor("team");
 
   form::Kind kindOf(std::string_view name) const { return model.window().control(name).kind; }
-  const ui::ControlLayout& row(std::string_view name) const {
-    for (const ui::ControlLayout& r : layout->controls)
+  const layout::ControlLayout& row(std::string_view name) const {
+    for (const layout::ControlLayout& r : layout->controls)
       if (r.name == name) return r;
     throw std::out_of_range(std::string(name) + " has no layout row");
   }
@@ -28,7 +28,7 @@ struct TeamLayout : ::testing::Test {
 
 TEST_F(TeamLayout, LineBoxIsRightAlignedOnItsRedBackdrop) {
   EXPECT_TRUE(row("Text2").alignRight);
-  const ui::ControlLayout& backdrop = row("Shape1");
+  const layout::ControlLayout& backdrop = row("Shape1");
   ASSERT_TRUE(backdrop.fill.has_value());
   EXPECT_EQ(backdrop.fill->red, 255);
   EXPECT_EQ(backdrop.fill->green, 0);
@@ -46,7 +46,7 @@ TEST_F(TeamLayout, LineBoxIsRightAlignedOnItsRedBackdrop) {
 TEST_F(TeamLayout, HoverStripsAreBorderlessBlackAndLocked) {
   for (std::string_view strip : {"Text6", "Text7"}) {
     EXPECT_FALSE(row(strip).border) << strip;
-    EXPECT_EQ(row(strip).font, ui::Font::Window) << strip;
+    EXPECT_EQ(row(strip).font, layout::Font::Window) << strip;
     ASSERT_TRUE(row(strip).background.has_value());
     EXPECT_EQ(row(strip).background->red, 0);
     EXPECT_TRUE(model.window().control(strip).readOnly) << strip;

@@ -41,14 +41,16 @@ struct FitCase {
   bool fits;
 };
 
-TEST_F(TeamRecord, ClassFitsOnlyWhenNothingUsedLeavesTheRecord) {
+TEST_F(TeamRecord, ClassFitsOnlyWhenNothingUsedAndNoMissionCountLeavesTheRecord) {
   const FitCase cases[] = {
       {"first class, full record", team::kNoEntry, 100, std::nullopt, true},
       {"second class, room left", 0, 98, std::nullopt, true},
       {"second class, cell 99 used", 0, 99, std::nullopt, false},
       {"second class, pending argument at 98", 0, 97, 98, true},
       {"second class, pending argument at 99", 0, 97, 99, false},
-      {"45th class: its pair takes cells 99 and 100", 86, 98, std::nullopt, true},
+      {"44th class: its pair takes cells 97 and 98, the mission count 99", 84, 96, std::nullopt,
+       true},
+      {"45th class: the mission count would lie past cell 100", 86, 98, std::nullopt, false},
       {"46th class: its pair would lie past cell 100", 88, 100, std::nullopt, false},
       {"cursor far past the record", 400, 12, std::nullopt, false},
   };

@@ -152,11 +152,14 @@ TEST_F(TeamWindowTest, HandlersCalledDirectlyOnAFullRecordWriteNothingOutside) {
     form::move(w, "Text8");
     form::click(w, "Command4");
   }
-  ASSERT_EQ(var("ClassCursor"), std::vector<long>{88});
+  // The 45th class would push the mission count past cell 100.
+  ASSERT_EQ(var("ClassCursor"), std::vector<long>{86});
   for (const char* handler : {"Command3", "Command7", "Command7", "Command4", "Command3"})
     EXPECT_NO_THROW(w.handle(handler, form::Event::Click)) << handler;
   EXPECT_EQ(var("MissionCursor"), std::vector<long>{-2});
-  EXPECT_EQ(w.cell(100), ":");
+  EXPECT_EQ(w.cell(98), ":");
+  EXPECT_EQ(w.cell(99), ",0");
+  EXPECT_EQ(w.cell(100), ",0");
 }
 
 TEST_F(TeamWindowTest, VariablesAreReadByTheirNames) {

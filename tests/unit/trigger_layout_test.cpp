@@ -7,14 +7,14 @@
 #include <string>
 
 #include "form/control.h"
+#include "layout/layout.h"
 #include "trigger/trigger_window.h"
-#include "ui/layout.h"
 
 namespace {
 
 struct TriggerLayout : ::testing::Test {
   trigger::TriggerWindow model{form::Environment{}};
-  const ui::WindowLayout* layout = ui::layoutFor("trigger");
+  const layout::WindowLayout* layout = layout::layoutFor("trigger");
 
   form::Kind kindOf(std::string_view name) const { return model.window().control(name).kind; }
   std::size_t stackIndex(std::string_view name) const {
@@ -26,14 +26,14 @@ struct TriggerLayout : ::testing::Test {
 };
 
 TEST_F(TriggerLayout, TextBoxesLieOnTopOfThePickersThatShareTheirPlace) {
-  std::map<std::pair<int, int>, std::vector<const ui::ControlLayout*>> byPlace;
-  for (const ui::ControlLayout& row : layout->controls)
+  std::map<std::pair<int, int>, std::vector<const layout::ControlLayout*>> byPlace;
+  for (const layout::ControlLayout& row : layout->controls)
     byPlace[{row.left, row.top}].push_back(&row);
   int shared = 0;
   for (const auto& [place, rows] : byPlace) {
-    for (const ui::ControlLayout* box : rows) {
+    for (const layout::ControlLayout* box : rows) {
       if (kindOf(box->name) != form::Kind::TextBox) continue;
-      for (const ui::ControlLayout* other : rows)
+      for (const layout::ControlLayout* other : rows)
         if (kindOf(other->name) == form::Kind::Combo) {
           ++shared;
           EXPECT_GT(stackIndex(box->name), stackIndex(other->name))
@@ -45,7 +45,7 @@ TEST_F(TriggerLayout, TextBoxesLieOnTopOfThePickersThatShareTheirPlace) {
 }
 
 TEST_F(TriggerLayout, FramesAreRedAndOnlyTheLineBoxBackingIsFilled) {
-  for (const ui::ControlLayout& row : layout->controls) {
+  for (const layout::ControlLayout& row : layout->controls) {
     if (kindOf(row.name) != form::Kind::Shape) continue;
     EXPECT_EQ(row.borderColour.red, 255);
     EXPECT_EQ(row.borderColour.green, 0);
@@ -62,11 +62,11 @@ TEST_F(TriggerLayout, FramesAreRedAndOnlyTheLineBoxBackingIsFilled) {
 }
 
 TEST_F(TriggerLayout, OnlyTheHouseBoxAndTheHoverStripsUseTheWindowFont) {
-  for (const ui::ControlLayout& row : layout->controls) {
+  for (const layout::ControlLayout& row : layout->controls) {
     const form::Kind kind = kindOf(row.name);
     if (kind == form::Kind::Shape || kind == form::Kind::Image) continue;
     const bool windowFont = row.name == "Combo1" || row.name == "Text6" || row.name == "Text7";
-    EXPECT_EQ(row.font, windowFont ? ui::Font::Window : ui::Font::SmallBold) << row.name;
+    EXPECT_EQ(row.font, windowFont ? layout::Font::Window : layout::Font::SmallBold) << row.name;
   }
 }
 

@@ -25,7 +25,11 @@ class Backend {
   virtual void move(app::WindowId window, std::string_view control) = 0;
   virtual void type(app::WindowId window, std::string_view control, const std::string& text) = 0;
   virtual void choose(app::WindowId window, std::string_view control, int row) = 0;
+  // The user presses Tab on the control before this one in the tab order.
+  virtual void tab(app::WindowId window, std::string_view control) = 0;
   virtual void close(app::WindowId window) = 0;
+  // The user turns to the window, as a click on its title bar does.
+  virtual void activate(app::WindowId window) = 0;
 
   virtual std::string text(app::WindowId window, std::string_view control) = 0;
   virtual bool shown(app::WindowId window, std::string_view control) = 0;
@@ -37,6 +41,9 @@ class Backend {
   // The picture an image shows: the name of the file it came from, or "builtin".
   virtual std::string picture(app::WindowId window, std::string_view control) = 0;
   virtual std::vector<app::WindowId> openWindows() = 0;
+  // The visible control on top at the centre of the control's rectangle, where the user acts on
+  // it; empty when nothing there takes input.
+  virtual std::string topAt(app::WindowId window, std::string_view control) = 0;
 };
 
 }  // namespace script

@@ -3,6 +3,8 @@
 #include "model_backend.h"
 
 #include "form/user_actions.h"
+#include "layout/layout.h"
+#include "layout/stacking.h"
 
 namespace script {
 
@@ -25,6 +27,11 @@ void ModelBackend::type(app::WindowId window, std::string_view control, const st
 
 void ModelBackend::choose(app::WindowId window, std::string_view control, int row) {
   form::choose(model(window), control, row);
+}
+
+void ModelBackend::tab(app::WindowId window, std::string_view control) {
+  form::WindowModel& m = model(window);
+  if (m.window().focus() != control) form::focusByUser(m, control);
 }
 
 void ModelBackend::close(app::WindowId window) {
@@ -68,6 +75,19 @@ std::string ModelBackend::picture(app::WindowId window, std::string_view control
 
 std::vector<app::WindowId> ModelBackend::openWindows() {
   return program_->openWindows();
+}
+
+std::string ModelBackend::topAt(app::WindowId window, std::string_view control) {
+  const form::WindowModel& m = model(window);
+  const layout::WindowLayout* layout = layout::layoutFor(m.id());
+  if (layout == nullptr) return {};
+  for (const layout::ControlLayout& row : layout->controls) {
+    if (row.name != control) continue;
+    const layout::ControlLayout* top =
+        layout::topControlAt(*layout, m.window(), layout::centreOf(row));
+    return top == nullptr ? std::string() : std::string(top->name);
+  }
+  return {};
 }
 
 }  // namespace script

@@ -18,7 +18,9 @@ class ModelBackend : public Backend {
   void move(app::WindowId window, std::string_view control) override;
   void type(app::WindowId window, std::string_view control, const std::string& text) override;
   void choose(app::WindowId window, std::string_view control, int row) override;
+  void tab(app::WindowId window, std::string_view control) override;
   void close(app::WindowId window) override;
+  void activate(app::WindowId /*window*/) override {}
 
   std::string text(app::WindowId window, std::string_view control) override;
   bool shown(app::WindowId window, std::string_view control) override;
@@ -29,6 +31,7 @@ class ModelBackend : public Backend {
   std::string focus(app::WindowId window) override;
   std::string picture(app::WindowId window, std::string_view control) override;
   std::vector<app::WindowId> openWindows() override;
+  std::string topAt(app::WindowId window, std::string_view control) override;
 
  private:
   form::WindowModel& model(app::WindowId window) { return *program_->model(window); }

@@ -11,8 +11,12 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <stdexcept>
+
+#include "layout/layout.h"
 
 namespace script {
 
@@ -81,21 +85,32 @@ QWidget& QtBackend::widget(app::WindowId window, std::string_view control) {
   return *w;
 }
 
-void QtBackend::click(app::WindowId window, std::string_view control) {
+QtBackend::Spot QtBackend::spotOf(app::WindowId window, std::string_view control) {
+  ui::WindowWidget& top = windowWidget(window);
   QWidget& w = widget(window, control);
-  // Option buttons and check boxes answer a click on their indicator or caption.
-  const QPoint at =
-      qobject_cast<QPushButton*>(&w) != nullptr ? w.rect().center() : QPoint(5, w.height() / 2);
-  QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, at);
+  const QPoint inWindow = w.mapTo(&top, w.rect().center());
+  QWidget* there = top.childAt(inWindow);
+  if (there == nullptr) there = &top;
+  return {there, there->mapFrom(&top, inWindow)};
+}
+
+std::string QtBackend::topAt(app::WindowId window, std::string_view control) {
+  const Spot spot = spotOf(window, control);
+  return windowWidget(window).controlOf(spot.widget);
+}
+
+void QtBackend::click(app::WindowId window, std::string_view control) {
+  const Spot spot = spotOf(window, control);
+  QTest::mouseClick(spot.widget, Qt::LeftButton, Qt::NoModifier, spot.at);
   settle();
 }
 
 void QtBackend::move(app::WindowId window, std::string_view control) {
-  QWidget& w = widget(window, control);
-  const QPointF local = QPointF(w.rect().center());
-  QMouseEvent event(QEvent::MouseMove, local, w.mapToGlobal(local), Qt::NoButton, Qt::NoButton,
-                    Qt::NoModifier);
-  QApplication::sendEvent(&w, &event);
+  const Spot spot = spotOf(window, control);
+  const QPointF local(spot.at);
+  QMouseEvent event(QEvent::MouseMove, local, spot.widget->mapToGlobal(local), Qt::NoButton,
+                    Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(spot.widget, &event);
   settle();
 }
 
@@ -104,7 +119,10 @@ void QtBackend::type(app::WindowId window, std::string_view control, const std::
   QLineEdit* edit = qobject_cast<QLineEdit*>(&w);
   if (auto* combo = qobject_cast<QComboBox*>(&w)) edit = combo->lineEdit();
   if (edit == nullptr) throw std::logic_error("no text to type into");
-  QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+  // The user clicks where the box is seen, then types.
+  const Spot spot = spotOf(window, control);
+  QTest::mouseClick(spot.widget, Qt::LeftButton, Qt::NoModifier, spot.at);
+  settle();
   enterText(edit, text);
   settle();
 }
@@ -112,12 +130,54 @@ void QtBackend::type(app::WindowId window, std::string_view control, const std::
 void QtBackend::choose(app::WindowId window, std::string_view control, int row) {
   auto* combo = qobject_cast<QComboBox*>(&widget(window, control));
   if (combo == nullptr) throw std::logic_error("not a combo box");
-  combo->setFocus(Qt::MouseFocusReason);
+  const Spot spot = spotOf(window, control);
+  QTest::mouseClick(spot.widget, Qt::LeftButton, Qt::NoModifier, spot.at);
+  settle();
   combo->showPopup();
   settle();
   QAbstractItemView* view = combo->view();
   view->setCurrentIndex(combo->model()->index(row, 0));
   QTest::keyClick(view, Qt::Key_Return);
+  settle();
+}
+
+void QtBackend::tab(app::WindowId window, std::string_view control) {
+  ui::WindowWidget& top = windowWidget(window);
+  if (top.focusedControl() == control) return;
+  // The focus rests on the nearest shown control before this one in the tab order and the user
+  // presses Tab, or on the nearest after it and the user presses Shift+Tab. An option group in
+  // between would take the key itself (one tab stop per group), so that side is not used.
+  const layout::WindowLayout* layout = layout::layoutFor(program_->model(window)->id());
+  if (layout == nullptr) throw std::logic_error("no layout");
+  const auto& order = layout->tabOrder;
+  const auto at = std::find(order.begin(), order.end(), control);
+  if (at == order.end()) throw std::logic_error(std::string(control) + " is not in the tab order");
+  const auto neighbour = [&](auto first, auto last) -> QWidget* {
+    for (auto it = first; it != last; ++it) {
+      QWidget* w = top.widgetFor(*it);
+      if (w == nullptr || !w->isVisibleTo(&top)) continue;
+      return qobject_cast<QRadioButton*>(w) == nullptr ? w : nullptr;
+    }
+    return nullptr;
+  };
+  QWidget* from = neighbour(std::make_reverse_iterator(at), order.rend());
+  Qt::Key key = Qt::Key_Tab;
+  if (from == nullptr) {
+    from = neighbour(at + 1, order.end());
+    key = Qt::Key_Backtab;
+  }
+  if (from == nullptr) throw std::logic_error("no way to tab onto " + std::string(control));
+  from->setFocus(Qt::OtherFocusReason);
+  settle();
+  QTest::keyClick(QApplication::focusWidget(), key,
+                  key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+  settle();
+}
+
+void QtBackend::activate(app::WindowId window) {
+  ui::WindowWidget& w = windowWidget(window);
+  w.raise();
+  w.activateWindow();
   settle();
 }
 

@@ -25,7 +25,9 @@ class QtBackend : public Backend {
   void move(app::WindowId window, std::string_view control) override;
   void type(app::WindowId window, std::string_view control, const std::string& text) override;
   void choose(app::WindowId window, std::string_view control, int row) override;
+  void tab(app::WindowId window, std::string_view control) override;
   void close(app::WindowId window) override;
+  void activate(app::WindowId window) override;
 
   std::string text(app::WindowId window, std::string_view control) override;
   bool shown(app::WindowId window, std::string_view control) override;
@@ -37,8 +39,16 @@ class QtBackend : public Backend {
   // Which file the picture came from only the model knows; the widget must show that picture.
   std::string picture(app::WindowId window, std::string_view control) override;
   std::vector<app::WindowId> openWindows() override;
+  std::string topAt(app::WindowId window, std::string_view control) override;
 
  private:
+  // Where the user acts on a control: the widget on top at the centre of its rectangle, and
+  // that point in the widget's own coordinates.
+  struct Spot {
+    QWidget* widget = nullptr;
+    QPoint at;
+  };
+  Spot spotOf(app::WindowId window, std::string_view control);
   ui::WindowWidget& windowWidget(app::WindowId window);
   QWidget& widget(app::WindowId window, std::string_view control);
   static void settle();

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "form/user_actions.h"
 #include "script_line.h"
 
 namespace script {
@@ -103,31 +104,35 @@ class FileRun {
     if (verb == "window") {
       arity(words, 2);
       current_ = openWindow(words[1].text);
+      backend_.activate(current_);
     } else if (verb == "click") {
       arity(words, 2);
       const form::Control& c = control(words[1].text);
-      reachable(c.name, true);
-      if (c.kind != form::Kind::Button && c.kind != form::Kind::Option &&
-          c.kind != form::Kind::Check)
-        throw StepError{c.name + " is no button, option button or check box"};
+      reach(form::Verb::Click, c);
       backend_.click(current_, c.name);
     } else if (verb == "move") {
       arity(words, 2);
-      backend_.move(current_, reachable(words[1].text, true));
+      const form::Control& c = control(words[1].text);
+      reach(form::Verb::Move, c);
+      backend_.move(current_, c.name);
     } else if (verb == "type") {
       arity(words, 3);
       const form::Control& c = control(words[1].text);
-      reachable(c.name, true);
-      if (c.kind != form::Kind::TextBox && c.kind != form::Kind::Combo)
-        throw StepError{c.name + " takes no typing"};
-      if (c.readOnly) throw StepError{c.name + " is read-only"};
+      reach(form::Verb::Type, c);
       backend_.type(current_, c.name, words[2].text);
     } else if (verb == "choose") {
       arity(words, 3);
       const form::Control& c = control(words[1].text);
-      reachable(c.name, true);
-      if (c.kind != form::Kind::Combo) throw StepError{c.name + " is not a combo box"};
-      backend_.choose(current_, c.name, rowOf(c, words[2]));
+      const int row = c.kind == form::Kind::Combo && c.visible ? rowOf(c, words[2]) : 0;
+      reach(form::Verb::Choose, c, row);
+      backend_.choose(current_, c.name, row);
+    } else if (verb == "tab") {
+      arity(words, 2);
+      const form::Control& c = control(words[1].text);
+      if (form::refusal(model().window(), form::Verb::Move, c.name) == form::ActionError::Hidden)
+        throw StepError{c.name + " is hidden"};
+      if (!form::takesFocus(c.kind)) throw StepError{c.name + " takes no keyboard focus"};
+      backend_.tab(current_, c.name);
     } else if (verb == "close") {
       arity(words, 1);
       backend_.close(current_);
@@ -197,11 +202,28 @@ class FileRun {
     return m.window().control(name);
   }
 
-  // The control, when the user can reach it.
-  const std::string& reachable(const std::string& name, bool mustBeVisible) {
-    const form::Control& c = control(name);
-    if (mustBeVisible && !c.visible) throw StepError{name + " is hidden"};
-    return c.name;
+  // A step the user could not do is an error: the toolkit refuses it, or the user cannot reach
+  // the control where it is seen, because another control covers its centre.
+  void reach(form::Verb verb, const form::Control& c, int row = 0) {
+    switch (form::refusal(model().window(), verb, c.name, row)) {
+      case form::ActionError::None:
+        break;
+      case form::ActionError::UnknownControl:
+        throw StepError{"the window has no control " + quote(c.name)};
+      case form::ActionError::Hidden:
+        throw StepError{c.name + " is hidden"};
+      case form::ActionError::ReadOnly:
+        throw StepError{c.name + " is read-only"};
+      case form::ActionError::WrongKind:
+        throw StepError{c.name + (verb == form::Verb::Click  ? " is no button, option button or check box"
+                                  : verb == form::Verb::Type ? " takes no typing"
+                                                             : " is not a combo box")};
+      case form::ActionError::NoSuchRow:
+        throw StepError{c.name + " has no row " + std::to_string(row)};
+    }
+    const std::string top = backend_.topAt(current_, c.name);
+    if (top.empty()) throw StepError{c.name + " cannot be reached at its centre"};
+    if (top != c.name) throw StepError{c.name + " is covered by " + top + " at its centre"};
   }
 
   int rowOf(const form::Control& c, const Word& word) {
@@ -320,6 +342,15 @@ class FileRun {
       const form::Window& w = model().window();
       check(*left == w.left() && *top == w.top(), "position " + words[2].text + " " + words[3].text,
             twips(w.left()) + " " + twips(w.top()));
+    } else if (what == "top") {
+      arity(words, 3);
+      const std::string& name = control(words[2].text).name;
+      if (!backend_.shown(current_, name)) {
+        check(false, name + " on top", "hidden");
+      } else {
+        const std::string top = backend_.topAt(current_, name);
+        check(top == name, name + " on top", top.empty() ? "nothing" : top + " on top");
+      }
     } else if (what == "windows") {
       std::vector<std::string> expected, got;
       for (std::size_t i = 2; i < words.size(); ++i) {

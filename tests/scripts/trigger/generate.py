@@ -184,6 +184,41 @@ def insert_script(slot):
     return "\n".join(lines) + "\n"
 
 
+def parameter_buttons_script():
+    """Every parameter button after every kind of earlier Insert, in every slot: the box and
+    label that the button shows lie on top of whatever the Insert showed at their place, and
+    "Add" writes what was typed there."""
+    lines = []
+    header(lines, "Each parameter button after each kind of earlier Insert, in every slot: the\n"
+                  "button's box and label come to the top of the pickers, boxes and labels that\n"
+                  "share their place, so the user types into the box that \"Add\" reads.")
+    open_trigger(lines)
+    for slot, (combo, button, number_cell, parameters, table) in SLOTS.items():
+        kinds = {}
+        for name, parameter, picker in table:
+            kinds.setdefault((parameter, picker), name)
+        for (_, picker), name in kinds.items():
+            for p in range(1, 4):
+                value = f"{slot}{p}"
+                lines.append("")
+                lines.append(f"# {SLOT_NAMES[slot]}: {name}, then parameter {p}")
+                lines.append("click Option4")
+                lines.append(f"choose {combo} {quote(name)}")
+                lines.append(f"click {button}")
+                lines.append(f"click Command{7 + p}")
+                lines.append(f"expect top Text{2 + p}")
+                lines.append(f"expect top {LABEL[p]}")
+                lines.append(f"expect text {LABEL[p]} \"Paremeter {p}\"")
+                lines.append(f"type Text{2 + p} {value}")
+                lines.append("click Command7")
+                for q in range(1, parameters + 1):
+                    default = ",1" if (slot <= 2 and name == "Spied By" and q == 2) else ",-1"
+                    # An Insert that takes no parameter leaves no entry for "Add" to complete.
+                    written = q == p and picker is not None
+                    lines.append(f"expect cell {number_cell + q} {',' + value if written else default}")
+    return "\n".join(lines) + "\n"
+
+
 def lists_script():
     lists = [
         ("house list", ["Combo1", "Combo6", "Combo11", "Combo16"], HOUSES),
@@ -214,6 +249,7 @@ def lists_script():
 def main():
     outputs = {f"{FILES[slot]}.script": insert_script(slot) for slot in SLOTS}
     outputs["lists_after_load.script"] = lists_script()
+    outputs["parameter_box_on_top.script"] = parameter_buttons_script()
     for name, text in outputs.items():
         (HERE / name).write_text(text)
         print("wrote", HERE / name)

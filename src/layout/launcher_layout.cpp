@@ -2,9 +2,9 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #include <array>
 
-#include "ui/layout.h"
+#include "layout/layout.h"
 
-namespace ui {
+namespace layout {
 
 namespace {
 
@@ -53,4 +53,4 @@ const WindowLayout* layoutFor(std::string_view id) {
   return nullptr;
 }
 
-}  // namespace ui
+}  // namespace layout

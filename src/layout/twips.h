@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace ui {
+namespace layout {
 
 // 1440 twips an inch at 96 logical pixels an inch; Qt scales logical pixels on dense screens.
 inline constexpr double kTwipsPerPixel = 15.0;
@@ -14,4 +14,4 @@ inline int toPixels(double twips) {
   return static_cast<int>(std::lround(twips / kTwipsPerPixel));
 }
 
-}  // namespace ui
+}  // namespace layout

@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-namespace ui {
+namespace layout {
 
 struct AccessibleName {
   std::string_view control = {};
@@ -20,4 +20,4 @@ struct AccessibleName {
 // The rows of a window by its layout id; empty for an unknown id.
 std::span<const AccessibleName> accessibleNamesFor(std::string_view window);
 
-}  // namespace ui
+}  // namespace layout

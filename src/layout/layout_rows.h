@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-#include "ui/layout.h"
+#include "layout/layout.h"
 
-namespace ui::rows {
+namespace layout::rows {
 
 // Frames and pictures draw their own colours; command buttons keep the platform's button face,
 // with the small bold font.
@@ -52,4 +52,4 @@ constexpr ControlLayout strip(std::string_view name, int left, int top, int widt
           .border = false};
 }
 
-}  // namespace ui::rows
+}  // namespace layout::rows

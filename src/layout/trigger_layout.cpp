@@ -2,10 +2,10 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #include <array>
 
-#include "ui/layout.h"
-#include "ui/layout_rows.h"
+#include "layout/layout.h"
+#include "layout/layout_rows.h"
 
-namespace ui {
+namespace layout {
 
 namespace {
 
@@ -131,4 +131,4 @@ constexpr auto kTabOrder = std::to_array<std::string_view>(
 
 const WindowLayout kTriggerLayout{.id = "trigger", .controls = kControls, .tabOrder = kTabOrder};
 
-}  // namespace ui
+}  // namespace layout

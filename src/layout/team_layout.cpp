@@ -2,10 +2,10 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #include <array>
 
-#include "ui/layout.h"
-#include "ui/layout_rows.h"
+#include "layout/layout.h"
+#include "layout/layout_rows.h"
 
-namespace ui {
+namespace layout {
 
 namespace {
 
@@ -95,4 +95,4 @@ constexpr auto kTabOrder = std::to_array<std::string_view>({
 
 const WindowLayout kTeamLayout{.id = "team", .controls = kControls, .tabOrder = kTabOrder};
 
-}  // namespace ui
+}  // namespace layout

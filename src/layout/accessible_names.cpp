@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Red Alert line composer authors
-#include "ui/accessible_names.h"
+#include "layout/accessible_names.h"
 
 #include <array>
 
-namespace ui {
+namespace layout {
 
 namespace {
 
@@ -104,4 +104,4 @@ std::span<const AccessibleName> accessibleNamesFor(std::string_view window) {
   return {};
 }
 
-}  // namespace ui
+}  // namespace layout

@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-namespace ui {
+namespace layout {
 
 struct Rgb {
   std::uint8_t red = 0;
@@ -61,4 +61,4 @@ extern const WindowLayout kLauncherLayout;
 extern const WindowLayout kTriggerLayout;
 extern const WindowLayout kTeamLayout;
 
-}  // namespace ui
+}  // namespace layout

@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
+// How the real widgets take the user's keys, clicks and wheel turns: what a test that calls
+// handlers by name would never see.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "app/program.h"
+#include "qt_main.h"
+#include "ui/window_set.h"
+
+namespace {
+
+using app::WindowId;
+
+class Screen {
+ public:
+  Screen() : windows(nullptr), program(form::Environment{}, &windows) {
+    windows.onUserClose([this](form::WindowModel& m) { program.close(m); });
+    program.start();
+  }
+  ~Screen() {
+    for (WindowId id : program.openWindows()) program.close(id);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  QWidget* widget(WindowId id, const char* name) {
+    return windows.find(*program.model(id))->widgetFor(name);
+  }
+  void open(WindowId id) {
+    QTest::mouseClick(widget(WindowId::Launcher, id == WindowId::Trigger ? "Command1" : "Command2"),
+                      Qt::LeftButton);
+    settle();
+  }
+  static void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+  }
+  std::string focus(WindowId id) { return windows.find(*program.model(id))->focusedControl(); }
+  form::WindowModel& model(WindowId id) { return *program.model(id); }
+
+  ui::WindowSet windows;
+  app::Program program;
+};
+
+// Both editors: an option chosen with an arrow key leaves the focus in the line box, with its
+// text selected, as every option handler says, so Ctrl+C copies the line.
+TEST(UserInput, AControlModeChosenWithAnArrowKeyEndsWithTheFocusInTheLineBox) {
+  struct Case {
+    WindowId window;
+    const char* first;
+    const char* second;
+    const char* expectedCell;
+    int cell;
+  };
+  for (const Case c : {Case{WindowId::Trigger, "Option1", "Option2", ",1", 6},
+                       Case{WindowId::Team, "Option1", "Option2", ",8", 4}}) {
+    Screen screen;
+    screen.open(c.window);
+    auto* first = qobject_cast<QRadioButton*>(screen.widget(c.window, c.first));
+    QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, first->rect().center());
+    screen.settle();
+    first->setFocus(Qt::TabFocusReason);
+    screen.settle();
+    QTest::keyClick(first, Qt::Key_Down);
+    screen.settle();
+    EXPECT_TRUE(qobject_cast<QRadioButton*>(screen.widget(c.window, c.second))->isChecked());
+    EXPECT_EQ(screen.focus(c.window), "Text2") << app::name(c.window);
+    EXPECT_EQ(screen.model(c.window).window().focus(), "Text2");
+    auto* line = qobject_cast<QLineEdit*>(screen.widget(c.window, "Text2"));
+    EXPECT_EQ(line->selectedText(), line->text());
+    EXPECT_EQ(screen.model(c.window).cell(c.cell), c.expectedCell) << app::name(c.window);
+  }
+}
+
+// A click anywhere in an option's or a check box's rectangle chooses it, not only on its
+// indicator and caption.
+TEST(UserInput, OptionsAndCheckBoxesTakeAClickAnywhereInTheirRectangle) {
+  Screen screen;
+  screen.open(WindowId::Team);
+  auto* option = qobject_cast<QAbstractButton*>(screen.widget(WindowId::Team, "Option2"));
+  const QRect r = option->rect();
+  for (const QPoint at : {r.center(), QPoint(r.right() - 1, r.center().y())}) {
+    QTest::mouseClick(screen.widget(WindowId::Team, "Option1"), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(5, 5));
+    QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, at);
+    screen.settle();
+    EXPECT_TRUE(option->isChecked());
+    EXPECT_EQ(screen.model(WindowId::Team).cell(4), ",8");
+  }
+  auto* check = qobject_cast<QAbstractButton*>(screen.widget(WindowId::Team, "Check2"));
+  ASSERT_TRUE(check->isVisible());
+  QTest::mouseClick(check, Qt::LeftButton, Qt::NoModifier, QPoint(check->width() - 2, 2));
+  screen.settle();
+  EXPECT_TRUE(check->isChecked());
+  EXPECT_EQ(screen.model(WindowId::Team).window().value("Check2"), 1);
+}
+
+// One wheel notch over a combo that does not have the focus changes nothing; over the focused
+// one it turns the row, and the model hears of it.
+TEST(UserInput, TheWheelTurnsOnlyTheFocusedCombo) {
+  Screen screen;
+  screen.open(WindowId::Trigger);
+  auto* combo = qobject_cast<QComboBox*>(screen.widget(WindowId::Trigger, "Combo1"));
+  // The wheel turns what has the keyboard focus of the active window.
+  combo->window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(combo->window()));
+  const auto notch = [&] {
+    QWidget* target = combo;  // a wheel event sent by hand reaches only its receiver
+    const QPointF at(target->rect().center());
+    QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target, &wheel);
+    screen.settle();
+  };
+  screen.widget(WindowId::Trigger, "Text1")->setFocus(Qt::MouseFocusReason);
+  screen.settle();
+  notch();
+  EXPECT_EQ(combo->currentIndex(), 0);
+  EXPECT_EQ(screen.model(WindowId::Trigger).window().selectedRow("Combo1"), 0);
+  combo->setFocus(Qt::MouseFocusReason);
+  screen.settle();
+  notch();
+  EXPECT_EQ(combo->currentIndex(), 1);
+  EXPECT_EQ(screen.model(WindowId::Trigger).window().selectedRow("Combo1"), 1);
+}
+
+// Return and keypad Enter press the focused button, as Space does, in all three windows.
+TEST(UserInput, ReturnAndEnterPressTheFocusedButton) {
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    Screen screen;
+    QWidget* opener = screen.widget(WindowId::Launcher, "Command2");
+    opener->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(opener, key);
+    screen.settle();
+    ASSERT_TRUE(screen.program.isOpen(WindowId::Team)) << key;
+    QWidget* clear = screen.widget(WindowId::Team, "Command2");
+    clear->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(clear, key);
+    screen.settle();
+    EXPECT_EQ(qobject_cast<QLineEdit*>(screen.widget(WindowId::Team, "Text2"))->text(),
+              "Name=1,4,0,0,5,6,7,1,A:A,0")
+        << key;
+    QTest::mouseClick(screen.widget(WindowId::Launcher, "Command1"), Qt::LeftButton);
+    screen.settle();
+    QWidget* mode = screen.widget(WindowId::Trigger, "Command2");
+    mode->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(mode, key);
+    screen.settle();
+    EXPECT_EQ(qobject_cast<QLineEdit*>(screen.widget(WindowId::Trigger, "Text2"))->text(),
+              "Name=0,0,0,0,0,-1,-1,0,-1,-1,0,-1,-1,-1,0,-1,-1,-1")
+        << key;
+  }
+}
+
+}  // namespace
+RA_QT_TEST_MAIN()
