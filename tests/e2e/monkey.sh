@@ -134,12 +134,13 @@ act() {  # a log line
   rest="${line#* }"
   case "$verb" in
     stop)
-      kill -STOP "$program_pid"
+      # The program may just have ended with its last window; check() starts it again.
+      kill -STOP "$program_pid" 2>/dev/null || true
       stopped=1
       return
       ;;
     cont)
-      kill -CONT "$program_pid"
+      kill -CONT "$program_pid" 2>/dev/null || true
       stopped=0
       return
       ;;
