@@ -12,38 +12,45 @@ namespace {
 
 using form::Kind;
 
+constexpr std::string_view kTriggerEditorButton = "Command1";
+constexpr std::string_view kTeamEditorButton = "Command2";
+
 constexpr std::array<form::ControlSpec, 4> kControls = {{
     {"Label1", Kind::Label, "Editor for Red Alert."},
-    {"Command1", Kind::Button, "Trigger editor"},
-    {"Command2", Kind::Button, "Team editor"},
+    {kTriggerEditorButton, Kind::Button, "Trigger editor"},
+    {kTeamEditorButton, Kind::Button, "Team editor"},
     {"Label2", Kind::Label, "Made by Quillmar"},
-}};
-
-constexpr std::array<form::HandlerRow<Launcher>, 2> kHandlers = {{
-    {"Command1", form::Event::Click, &Launcher::showTriggerEditor},
-    {"Command2", form::Event::Click, &Launcher::showTeamEditor},
 }};
 
 }  // namespace
 
-Launcher::Launcher(form::Environment env, ShowWindow show)
-    : form::WindowModel(form::Window("Program Menu Ver 1.2", {3495, 1725}, kControls), env),
-      show_(std::move(show)) {
-  window().moveTo(3840, 5055);
+const form::WindowSpec& Launcher::spec() {
+  static const form::WindowSpec spec{
+      .id = "launcher",
+      .caption = "Program Menu Ver 1.2",
+      .outer = {3495, 1725},
+      .designLeft = 3840,
+      .designTop = 5055,
+      .controls = kControls,
+  };
+  return spec;
 }
+
+std::span<const form::HandlerRow<Launcher>> Launcher::handlerTable() {
+  static constexpr std::array<form::HandlerRow<Launcher>, 2> kHandlers = {{
+      {kTriggerEditorButton, form::Event::Click, &Launcher::showTriggerEditor},
+      {kTeamEditorButton, form::Event::Click, &Launcher::showTeamEditor},
+  }};
+  return kHandlers;
+}
+
+Launcher::Launcher(form::Environment env, ShowWindow show)
+    : TabledModel(spec(), env), show_(std::move(show)) {}
 
 void Launcher::load() {
   form::centre(window(), {environment().screenWidth, environment().screenHeight});
   // The first control of the tab order holds the focus when the window opens.
-  window().setFocus("Command1");
-}
-
-bool Launcher::hasHandler(std::string_view control, form::Event event) const {
-  return form::findHandler<Launcher>(kHandlers, control, event) != nullptr;
-}
-
-bool Launcher::handle(std::string_view control, form::Event event) {
-  return form::runHandler<Launcher>(*this, kHandlers, control, event);
+  window().setFocus(kTriggerEditorButton);
 }
 
 }  // namespace app

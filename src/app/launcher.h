@@ -4,26 +4,28 @@
 // The launcher: two buttons that show the editor windows.
 
 #include <functional>
+#include <span>
 
 #include "app/window_id.h"
-#include "form/window_model.h"
+#include "form/handler_table.h"
+#include "form/window_spec.h"
 
 namespace app {
 
-class Launcher : public form::WindowModel {
+class Launcher : public form::TabledModel<Launcher> {
  public:
   using ShowWindow = std::function<void(WindowId)>;
   Launcher(form::Environment env, ShowWindow show);
 
-  std::string_view id() const override { return "launcher"; }
-  void load() override;
-  bool hasHandler(std::string_view control, form::Event event) const override;
-  bool handle(std::string_view control, form::Event event) override;
+  static const form::WindowSpec& spec();
+  static std::span<const form::HandlerRow<Launcher>> handlerTable();
 
+  void load() override;
+
+ private:
   void showTriggerEditor() { show_(WindowId::Trigger); }
   void showTeamEditor() { show_(WindowId::Team); }
 
- private:
   ShowWindow show_;
 };
 

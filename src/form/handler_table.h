@@ -2,7 +2,9 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // Maps (control name, event) to a member function of a window model. Each model declares one
-// such table; the binding and the event-script driver reach every handler through it.
+// such table (its static handlerTable()); the binding and the event-script driver reach every
+// handler through it. A handler that serves several controls alike takes the control's row of
+// its own data table as a template argument, so a row cannot be missing.
 
 #include <span>
 #include <string_view>
@@ -34,5 +36,19 @@ bool runHandler(Model& model, std::span<const HandlerRow<Model>> table, std::str
   (model.*(row->run))();
   return true;
 }
+
+// A window model whose handlers are found in Model::handlerTable().
+template <class Model>
+class TabledModel : public WindowModel {
+ public:
+  using WindowModel::WindowModel;
+
+  bool hasHandler(std::string_view control, Event event) const override {
+    return findHandler<Model>(Model::handlerTable(), control, event) != nullptr;
+  }
+  bool handle(std::string_view control, Event event) override {
+    return runHandler<Model>(static_cast<Model&>(*this), Model::handlerTable(), control, event);
+  }
+};
 
 }  // namespace form

@@ -12,6 +12,7 @@
 
 #include "form/picture_source.h"
 #include "form/window.h"
+#include "form/window_spec.h"
 
 namespace form {
 
@@ -19,7 +20,13 @@ enum class Event { Click, MouseMove };
 
 class WindowModel {
  public:
-  WindowModel(Window window, Environment env) : window_(std::move(window)), env_(env) {}
+  WindowModel(const WindowSpec& spec, Environment env)
+      : window_(spec.caption, spec.outer, spec.controls),
+        env_(env),
+        id_(spec.id),
+        lineBox_(spec.lineBox) {
+    window_.moveTo(spec.designLeft, spec.designTop);
+  }
   virtual ~WindowModel() = default;
   WindowModel(const WindowModel&) = delete;
   WindowModel& operator=(const WindowModel&) = delete;
@@ -29,7 +36,9 @@ class WindowModel {
   const Environment& environment() const { return env_; }
 
   // "launcher", "trigger" or "team": also the name of the window's layout table.
-  virtual std::string_view id() const = 0;
+  std::string_view id() const { return id_; }
+  // The control that shows the window's line; empty for a window without one.
+  std::string_view lineBox() const { return lineBox_; }
   virtual void load() = 0;
   virtual bool hasHandler(std::string_view control, Event event) const = 0;
   // Runs the handler; returns false when the control has none for this event.
@@ -44,6 +53,8 @@ class WindowModel {
  private:
   Window window_;
   Environment env_;
+  std::string_view id_;
+  std::string_view lineBox_;
 };
 
 }  // namespace form

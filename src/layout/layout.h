@@ -40,6 +40,8 @@ struct ControlLayout {
   std::optional<Rgb> background = kBlack;
   bool border = true;       // text boxes
   bool alignRight = false;  // text boxes
+  // Images: the built-in picture shown until a picture file takes its place (a resource path).
+  std::string_view builtinPicture = {};
   // Shapes: a rectangle with a border and an optional solid fill.
   Rgb borderColour = kRed;
   int borderWidth = 2;

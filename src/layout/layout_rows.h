@@ -26,8 +26,17 @@ constexpr ControlLayout frame(std::string_view name, int left, int top, int widt
   return unpainted(name, left, top, width, height);
 }
 
-constexpr ControlLayout image(std::string_view name, int left, int top, int width, int height) {
-  return unpainted(name, left, top, width, height);
+// The built-in pictures of the banner, the same in both editors, drawn by
+// scripts/draw_pictures.py and compiled into the program.
+inline constexpr std::string_view kBannerPicture = ":/pictures/builtin/image1.bmp";
+inline constexpr std::string_view kRightCornerPicture = ":/pictures/builtin/image2.bmp";
+inline constexpr std::string_view kLeftCornerPicture = ":/pictures/builtin/image3.bmp";
+
+constexpr ControlLayout image(std::string_view name, int left, int top, int width, int height,
+                              std::string_view builtinPicture) {
+  ControlLayout row = unpainted(name, left, top, width, height);
+  row.builtinPicture = builtinPicture;
+  return row;
 }
 
 constexpr ControlLayout button(std::string_view name, int left, int top, int width, int height) {

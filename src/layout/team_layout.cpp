@@ -4,6 +4,7 @@
 
 #include "layout/layout.h"
 #include "layout/layout_rows.h"
+#include "line/banner_pictures.h"
 
 namespace layout {
 
@@ -33,9 +34,9 @@ constexpr auto kControls = std::to_array<ControlLayout>({
     frame("Shape9", 6720, 3480, 2415, 1335),
     frame("Shape8", 120, 4800, 3975, 495),
 
-    image("Image1", 1320, 120, 6735, 645),
-    image("Image2", 8280, 120, 735, 495),
-    image("Image3", 240, 120, 855, 525),
+    image(line::kBannerImage, 1320, 120, 6735, 645, kBannerPicture),
+    image(line::kRightCornerImage, 8280, 120, 735, 495, kRightCornerPicture),
+    image(line::kLeftCornerImage, 240, 120, 855, 525, kLeftCornerPicture),
     plain("Label1", 1560, 1320, 855, 255),
     plain("Label2", 7200, 2040, 1215, 135),
 

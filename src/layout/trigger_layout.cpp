@@ -4,6 +4,7 @@
 
 #include "layout/layout.h"
 #include "layout/layout_rows.h"
+#include "line/banner_pictures.h"
 
 namespace layout {
 
@@ -40,9 +41,9 @@ constexpr auto kControls = std::to_array<ControlLayout>({
     frame("Shape9", 3960, 2520, 3495, 3375),
     frame("Shape7", 7560, 2520, 2415, 2775),
 
-    image("Image3", 480, 120, 855, 525),
-    image("Image1", 1560, 120, 6735, 645),
-    image("Image2", 8520, 120, 735, 495),
+    image(line::kLeftCornerImage, 480, 120, 855, 525, kLeftCornerPicture),
+    image(line::kBannerImage, 1560, 120, 6735, 645, kBannerPicture),
+    image(line::kRightCornerImage, 8520, 120, 735, 495, kRightCornerPicture),
 
     plain("Label1", 1560, 1440, 1215, 255),
     plain("Label2", 6600, 2040, 1695, 255),

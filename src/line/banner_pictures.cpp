@@ -22,9 +22,9 @@ void BannerPictures::show(form::Window& window, int rightCorner, int leftCorner)
     if (const auto& file = slots_.at(static_cast<std::size_t>(slot - 1)))
       window.setPicture(image, *file);
   };
-  showSlot("Image1", kBannerSlot);
-  showSlot("Image2", rightCorner);
-  showSlot("Image3", leftCorner);
+  showSlot(kBannerImage, kBannerSlot);
+  showSlot(kRightCornerImage, rightCorner);
+  showSlot(kLeftCornerImage, leftCorner);
 }
 
 }  // namespace line

@@ -8,11 +8,19 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "form/picture_source.h"
 #include "form/window.h"
 
 namespace line {
+
+// The controls of the banner, the same in both editors.
+inline constexpr std::string_view kBannerImage = "Image1";
+inline constexpr std::string_view kRightCornerImage = "Image2";
+inline constexpr std::string_view kLeftCornerImage = "Image3";
+inline constexpr std::string_view kRightStrip = "Text6";
+inline constexpr std::string_view kLeftStrip = "Text7";
 
 class BannerPictures {
  public:

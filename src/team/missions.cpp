@@ -11,7 +11,7 @@ namespace team {
 
 namespace {
 
-// PendingParam(1): where the pending mission's argument comes from.
+// PendingParam: where the pending mission's argument comes from.
 constexpr int kFromTargets = 0;
 constexpr int kFromText = 1;
 constexpr int kNothingPending = 3;
@@ -19,53 +19,53 @@ constexpr int kNothingPending = 3;
 }  // namespace
 
 bool TeamWindow::missionPending() const {
-  return window().isVisible("Command7");
+  return window().isVisible(kMissionAddButton);
 }
 
-void TeamWindow::insertCommandClick() {
+void TeamWindow::insertCommand() {
   hideEntryControls();
   const int target = missionCell(classCursor_, missionCursor_);
   // A mission whose pair would not lie within the record is not begun.
   if (cells_.contains(target) && cells_.contains(target + 1)) {
-    const int row = window().selectedRow("Combo24");
+    const int row = window().selectedRow(kMissionList);
     if (row >= 0 && row < static_cast<int>(kMissions.size())) {
       switch (kMissions[static_cast<std::size_t>(row)].input) {
         case ArgumentInput::Targets:
-          window().show("Combo2");
-          pendingParam_[0] = kFromTargets;
+          window().show(kTargetList);
+          pendingParam_.argumentSource = kFromTargets;
           break;
         case ArgumentInput::Text:
-          window().show("Text9");
-          pendingParam_[0] = kFromText;
+          window().show(kArgumentBox);
+          pendingParam_.argumentSource = kFromText;
           break;
         case ArgumentInput::None:
-          pendingParam_[0] = kFromText;
-          window().setText("Text9", "0");
+          pendingParam_.argumentSource = kFromText;
+          window().setText(kArgumentBox, "0");
           break;
       }
     }
-    window().show("Command7");
+    window().show(kMissionAddButton);
     cells_[target] = "," + line::integerText(row);
   }
   showLine();
 }
 
-void TeamWindow::missionAddClick() {
+void TeamWindow::addMission() {
   const int count = missionCountCell(classCursor_);
   const int argument = argumentCell(classCursor_, missionCursor_);
   const bool fits = cells_.contains(count) && cells_.contains(argument);
   if (fits) {
     cells_[count] = "," + line::integerText(missionCursor_ / 2 + 2);
-    if (pendingParam_[0] == kFromText)
-      cells_[argument] = ":" + window().text("Text9");
-    else if (pendingParam_[0] == kFromTargets)
-      cells_[argument] = ":" + line::integerText(window().selectedRow("Combo2"));
+    if (pendingParam_.argumentSource == kFromText)
+      cells_[argument] = ":" + window().text(kArgumentBox);
+    else if (pendingParam_.argumentSource == kFromTargets)
+      cells_[argument] = ":" + line::integerText(window().selectedRow(kTargetList));
   }
   showLine();
-  pendingParam_[0] = kNothingPending;
+  pendingParam_.argumentSource = kNothingPending;
   hideEntryControls();
   if (fits) missionCursor_ += 2;
-  window().setText("Text9", "");
+  window().setText(kArgumentBox, "");
 }
 
 }  // namespace team

@@ -8,10 +8,15 @@
 #include <string_view>
 
 #include "line/cells.h"
+#include "line/display.h"
 
 namespace team {
 
 inline constexpr int kRecordCells = 100;
+inline constexpr int kNameCell = 1;
+inline constexpr int kHouseCell = 3;
+inline constexpr int kFlagsCell = 4;
+inline constexpr int kClassCountCell = line::kTeamClassCountCell;
 inline constexpr int kNoEntry = -2;  // a cursor before its first entry
 
 // The states of a two-click entry (EntryState): idle, its controls shown, armed by the pointer.
@@ -42,8 +47,8 @@ inline int nextClassCell(int classCursor) {
 }
 
 // Whether the next class fits: its pair and the mission count behind it lie within the record,
-// and moving the cells behind it two places up pushes no used cell past the end. A pending mission's argument cell counts as
-// used even before Add writes it.
+// and moving the cells behind it two places up pushes no used cell past the end. A pending
+// mission's argument cell counts as used even before Add writes it.
 bool classFits(const line::Cells& cells, int classCursor, std::optional<int> pendingArgumentCell);
 
 // Writes the next class pair. The first class takes the placeholder's place; each further one

@@ -9,27 +9,21 @@
 #include "line/house_list.h"
 #include "line/integer_text.h"
 #include "team/catalogues.h"
-#include "team/controls.h"
-#include "team/unit_codes.h"
 
 namespace team {
 
 namespace {
 
-// Hidden by the Load and by every mission Insert Command and Add, in this order.
-constexpr std::array<std::string_view, 13> kEntryControls = {
-    "Text8",   "Text9",   "Text10",  "Text11",  "Text12",   "Text3", "Combo2",
-    "Combo18", "Combo19", "Combo20", "Combo21", "Command7", "Label2"};
-
-constexpr std::array<std::string_view, 6> kEmptiedAtLoad = {"Text3",  "Text8",  "Text9",
-                                                            "Text10", "Text11", "Text12"};
+// Emptied by the Load: the boxes of the count, the mission argument and the numeric entries.
+void emptyEntryBoxes(form::Window& w) {
+  w.setText(kCountBox, "");
+  w.setText(kArgumentBox, "");
+  for (const NumericEntry& entry : kNumericEntries) w.setText(entry.box, "");
+}
 
 }  // namespace
 
-TeamWindow::TeamWindow(form::Environment env)
-    : form::WindowModel(form::Window(windowCaption(), kOuterSize, kControls), env) {
-  window().moveTo(kDesignLeft, kDesignTop);
-}
+TeamWindow::TeamWindow(form::Environment env) : TabledModel(spec(), env) {}
 
 void TeamWindow::load() {
   missionCursor_ = kNoEntry;
@@ -37,32 +31,40 @@ void TeamWindow::load() {
   pictures_.load(window(), environment().pictures);
   form::centre(window(), {environment().screenWidth, environment().screenHeight});
   for (int element = 1; element <= 4; ++element) entryState(element) = 0;
-  for (std::string_view box : kEmptiedAtLoad) window().setText(box, "");
+  emptyEntryBoxes(window());
   hideEntryControls();
   writeDefaultCells(cells_);
-  window().setText("Text1", " Team Name ");
-  window().setText(line::kLineBox, "");
+  window().setText(kNameBox, " Team Name ");
+  window().setText(kLineBox, "");
   fillLists();
   // The first control of the tab order holds the focus when the window opens.
-  window().setFocus("Combo1");
+  window().setFocus(kHouseBox);
 }
 
 void TeamWindow::fillLists() {
   form::Window& w = window();
-  for (std::string_view target : kTargets) w.addRow("Combo2", std::string(target));
-  w.selectRow("Combo2", 0);
-  for (std::string_view house : line::kHouseNames) w.addRow("Combo1", std::string(house));
-  w.selectRow("Combo1", 0);
+  for (std::string_view target : kTargets) w.addRow(kTargetList, std::string(target));
+  w.selectRow(kTargetList, 0);
+  for (std::string_view house : line::kHouseNames) w.addRow(kHouseBox, std::string(house));
+  w.selectRow(kHouseBox, 0);
   for (const UnitCategory& category : kCategories) {
     for (const line::Unit& unit : category.units) w.addRow(category.combo, std::string(unit.name));
     w.selectRow(category.combo, 0);
   }
-  for (const Mission& mission : kMissions) w.addRow("Combo24", std::string(mission.name));
-  w.selectRow("Combo24", 0);
+  for (const Mission& mission : kMissions) w.addRow(kMissionList, std::string(mission.name));
+  w.selectRow(kMissionList, 0);
 }
 
+// Hidden by the Load and by every mission Insert Command and Add.
 void TeamWindow::hideEntryControls() {
-  for (std::string_view name : kEntryControls) window().hide(name);
+  form::Window& w = window();
+  w.hide(kCountBox);
+  w.hide(kArgumentBox);
+  for (const NumericEntry& entry : kNumericEntries) w.hide(entry.box);
+  w.hide(kTargetList);
+  for (const UnitCategory& category : kCategories) w.hide(category.combo);
+  w.hide(kMissionAddButton);
+  w.hide(kCountLabel);
 }
 
 void TeamWindow::showLine() {
@@ -73,18 +75,18 @@ void TeamWindow::showLineUnraised() {
   line::showTeamLineUnraised(window(), cells_, lineText_, lastCell_);
 }
 
-void TeamWindow::newNameClick() {
-  cells_[1] = window().text("Text1");
+void TeamWindow::newName() {
+  cells_[kNameCell] = window().text(kNameBox);
   showLine();
 }
 
-void TeamWindow::countryAppliedClick() {
-  cells_[3] = line::integerText(window().selectedRow("Combo1"));
+void TeamWindow::countryApplied() {
+  cells_[kHouseCell] = line::integerText(window().selectedRow(kHouseBox));
   showLine();
 }
 
-void TeamWindow::clearTeamClick() {
-  cells_[1] = "Name";
+void TeamWindow::clearTeam() {
+  cells_[kNameCell] = "Name";
   writeDefaultCells(cells_);
   missionCursor_ = kNoEntry;
   classCursor_ = kNoEntry;
@@ -93,7 +95,8 @@ void TeamWindow::clearTeamClick() {
 }
 
 std::optional<std::vector<long>> TeamWindow::variable(std::string_view name) const {
-  if (name == "PendingParam") return std::vector<long>(pendingParam_.begin(), pendingParam_.end());
+  // PendingParam has three elements, of which the team window uses the first alone.
+  if (name == "PendingParam") return std::vector<long>{pendingParam_.argumentSource, 0, 0};
   if (name == "EntryState") return std::vector<long>(entryState_.begin(), entryState_.end());
   if (name == "ClassCursor") return std::vector<long>{classCursor_};
   if (name == "MissionCursor") return std::vector<long>{missionCursor_};

@@ -2,30 +2,37 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // The team window model: the team record of 100 cells, the window's variables, its controls
-// and one member function per handler, reached through the handler table.
+// and one member function per handler, reached through the handler table of its spec
+// (window_spec.cpp).
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 
-#include "form/window_model.h"
+#include "form/handler_table.h"
+#include "form/window_spec.h"
 #include "line/banner_pictures.h"
 #include "line/cells.h"
+#include "team/names.h"
 #include "team/record.h"
+#include "team/unit_codes.h"
 
 namespace team {
 
-struct UnitCategory;
-struct NumericEntry;
+// What the next mission "Add" completes: where its argument comes from.
+struct PendingParam {
+  int argumentSource = 0;  // 0 the target list, 1 the argument box, 3 nothing pending
+};
 
-class TeamWindow : public form::WindowModel {
+class TeamWindow : public form::TabledModel<TeamWindow> {
  public:
   explicit TeamWindow(form::Environment env);
 
-  std::string_view id() const override { return "team"; }
+  static const form::WindowSpec& spec();
+  static std::span<const form::HandlerRow<TeamWindow>> handlerTable();
+
   void load() override;
-  bool hasHandler(std::string_view control, form::Event event) const override;
-  bool handle(std::string_view control, form::Event event) override;
   int cellCount() const override { return cells_.count(); }
   std::string cell(int index) const override { return cells_[index]; }
   std::optional<std::vector<long>> variable(std::string_view name) const override;
@@ -33,44 +40,48 @@ class TeamWindow : public form::WindowModel {
   // Hides every entry input of the window; changes no variable and no cell.
   void hideEntryControls();
 
-  // Handlers, one per (control, event) of the handler table.
-  void newNameClick();                                           // Command1
-  void countryAppliedClick();                                    // Add1
-  void clearTeamClick();                                         // Command2
-  void rightStripMove() { pictures_.showRightStrip(window()); }  // Text6
-  void leftStripMove() { pictures_.showLeftStrip(window()); }    // Text7
-  void basicCreationClick();                                     // Option1
-  void createInstantClick();                                     // Option2
-  void reinforceClick();                                         // Option3
-  void reinforceInstantClick();                                  // Option4
-  void flagsAddClick();                                          // Command14
-  void infantryClick();                                          // Command4
-  void vehiclesClick();                                          // Command5
-  void shipsClick();                                             // Command6
-  void planesClick();                                            // Command10
-  void countBoxMove();                                           // Text8
-  void insertCommandClick();                                     // Command3
-  void missionAddClick();                                        // Command7
-  void thirdParameterClick();                                    // Command8
-  void fourthParameterClick();                                   // Command9
-  void maxOnFieldClick();                                        // Command11
-  void waypointClick();                                          // Command12
-  void triggerNumberClick();                                     // Command13
-  void parameterBoxMove();                                       // Text3
-  void maxOnFieldBoxMove();                                      // Text10
-  void waypointBoxMove();                                        // Text11
-  void triggerNumberBoxMove();                                   // Text12
-
  private:
-  void fillLists();
+  // The record's head (team_window.cpp).
+  void newName();
+  void countryApplied();
+  void clearTeam();
+  void rightStripMove() { pictures_.showRightStrip(window()); }
+  void leftStripMove() { pictures_.showLeftStrip(window()); }
+  // Creation mode and flags (creation_mode.cpp): the Click of a mode's option, and "Add".
+  template <std::size_t Mode>
+  void chooseCreationMode() {
+    chooseCreationMode(kCreationModes[Mode].value);
+  }
   void chooseCreationMode(int value);
+  void addFlags();
+  // Unit classes (unit_classes.cpp): the Click of a category's button, the count box's move.
+  template <std::size_t Category>
+  void categoryClick() {
+    categoryClick(kCategories[Category]);
+  }
   void categoryClick(const UnitCategory& category);
+  void countBoxMove();
+  // Missions (missions.cpp).
+  void insertCommand();
+  void addMission();
+  // Numeric parameters (numeric_parameters.cpp): the Click of an entry's button, the move over
+  // its box.
+  template <std::size_t Entry>
+  void numericClick() {
+    numericClick(kNumericEntries[Entry]);
+  }
+  void numericClick(const NumericEntry& entry);
+  template <std::size_t Entry>
+  void numericBoxMove() {
+    armNumericEntries(kNumericEntries[Entry].box);
+  }
+  void armNumericEntries(std::string_view box);
+
+  void fillLists();
   // The unit code the category's entry would write; nothing when the combo's edit text is empty.
   std::optional<std::string> chosenUnitCode(const UnitCategory& category) const;
   void showCategoryEntry(const UnitCategory& category);
   bool missionPending() const;
-  void numericClick(const NumericEntry& entry);
-  void armNumericEntries(std::string_view box);
   int& entryState(int element) { return entryState_.at(static_cast<std::size_t>(element - 1)); }
   int entryState(int element) const {
     return entryState_.at(static_cast<std::size_t>(element - 1));
@@ -84,7 +95,7 @@ class TeamWindow : public form::WindowModel {
   std::array<int, 9> entryState_{};
   int classCursor_ = 0;
   int missionCursor_ = 0;
-  std::array<int, 3> pendingParam_{};
+  PendingParam pendingParam_;
   int optionFlags_ = 0;
   line::BannerPictures pictures_{"A.bmp"};
 };

@@ -10,16 +10,6 @@
 
 namespace team {
 
-namespace {
-
-const UnitCategory& categoryOf(std::string_view button) {
-  for (const UnitCategory& category : kCategories)
-    if (category.button == button) return category;
-  return kCategories.front();  // every caller names one of the table's buttons
-}
-
-}  // namespace
-
 std::optional<std::string> TeamWindow::chosenUnitCode(const UnitCategory& category) const {
   const int row = window().selectedRow(category.combo);
   if (row >= 0)
@@ -32,8 +22,8 @@ std::optional<std::string> TeamWindow::chosenUnitCode(const UnitCategory& catego
 
 void TeamWindow::showCategoryEntry(const UnitCategory& category) {
   window().show(category.combo);
-  window().show("Text8");
-  window().show("Label2");
+  window().show(kCountBox);
+  window().show(kCountLabel);
 }
 
 void TeamWindow::categoryClick(const UnitCategory& category) {
@@ -52,14 +42,13 @@ void TeamWindow::categoryClick(const UnitCategory& category) {
           missionPending() ? std::optional<int>(argumentCell(classCursor_, missionCursor_))
                            : std::nullopt;
       if (code && classFits(cells_, classCursor_, pending)) {
-        insertClass(cells_, classCursor_, *code, window().text("Text8"));
-        for (std::string_view combo : {"Combo18", "Combo20", "Combo19", "Combo21"})
-          window().hide(combo);
-        window().hide("Text8");
-        window().hide("Label2");
+        insertClass(cells_, classCursor_, *code, window().text(kCountBox));
+        for (const UnitCategory& other : kCategories) window().hide(other.combo);
+        window().hide(kCountBox);
+        window().hide(kCountLabel);
         state = kIdle;
         classCursor_ += 2;
-        cells_[10] = "," + line::integerText((classCursor_ + 2) / 2);
+        cells_[kClassCountCell] = "," + line::integerText((classCursor_ + 2) / 2);
       } else {
         // Refused: the record stays whole and the entry stays armed in view, so the user can
         // pick another unit or clear the team.
@@ -68,19 +57,6 @@ void TeamWindow::categoryClick(const UnitCategory& category) {
     }
   }
   showLine();
-}
-
-void TeamWindow::infantryClick() {
-  categoryClick(categoryOf("Command4"));
-}
-void TeamWindow::vehiclesClick() {
-  categoryClick(categoryOf("Command5"));
-}
-void TeamWindow::shipsClick() {
-  categoryClick(categoryOf("Command6"));
-}
-void TeamWindow::planesClick() {
-  categoryClick(categoryOf("Command10"));
 }
 
 void TeamWindow::countBoxMove() {

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Red Alert line composer authors
+#include <span>
 #include <string_view>
 
 #include "line/house_list.h"
 #include "line/unit_lists.h"
 #include "trigger/lists.h"
+#include "trigger/names.h"
+#include "trigger/pickers.h"
 #include "trigger/trigger_window.h"
 
 namespace trigger {
@@ -30,29 +33,31 @@ void TriggerWindow::load() {
   form::Window& w = window();
   pictures_.load(window(), environment().pictures);
   form::centre(w, {environment().screenWidth, environment().screenHeight});
-  for (std::string_view box : {"Text3", "Text4", "Text5"}) w.setText(box, "");
+  for (std::string_view box : kPickerGrid[kTyped - 1]) w.setText(box, "");
   hideParameterPickers();
-  w.setText("Text8", "0");
+  w.setText(kRepeatBox, "0");
   writeDefaults(2);  // the name cell stays empty until New Name or a reset
-  w.setText("Text1", " Trigger Name ");
-  w.setText("Text2", "");
-
-  for (std::string_view combo : {"Combo1", "Combo6", "Combo11", "Combo16"})
-    fill(w, combo, line::kHouseNames);
-  for (std::string_view combo : {"Combo2", "Combo3"}) fill(w, combo, kEventNames);
-  for (std::string_view combo : {"Combo7", "Combo12", "Combo17"}) fill(w, combo, kBuildingNames);
-  for (std::string_view combo : {"Combo8", "Combo13", "Combo18"})
-    fillUnits(w, combo, line::kInfantry);
-  for (std::string_view combo : {"Combo9", "Combo14", "Combo19"})
-    fillUnits(w, combo, line::kVehicles);
-  for (std::string_view combo : {"Combo10", "Combo15", "Combo20"})
-    fillUnits(w, combo, line::kPlanes);
-  for (std::string_view combo : {"Combo21", "Combo22", "Combo23"})
-    fillUnits(w, combo, line::kShips);
-  for (std::string_view combo : {"Combo4", "Combo5"}) fill(w, combo, kActionNames);
-
+  w.setText(kNameBox, " Trigger Name ");
+  w.setText(kLineBox, "");
+  fillLists();
   // A freshly shown window focuses the first control of its tab order.
-  w.setFocus("Combo1");
+  w.setFocus(kHouseBox);
+}
+
+void TriggerWindow::fillLists() {
+  form::Window& w = window();
+  fill(w, kHouseBox, line::kHouseNames);
+  for (const EntrySlot& slot : kEntrySlots)
+    fill(w, slot.combo,
+         slot.event ? std::span<const std::string_view>(kEventNames)
+                    : std::span<const std::string_view>(kActionNames));
+  // Each picker kind's list, once for each parameter.
+  for (std::string_view combo : kPickerGrid[kHouse - 1]) fill(w, combo, line::kHouseNames);
+  for (std::string_view combo : kPickerGrid[kBuilding - 1]) fill(w, combo, kBuildingNames);
+  for (std::string_view combo : kPickerGrid[kInfantry - 1]) fillUnits(w, combo, line::kInfantry);
+  for (std::string_view combo : kPickerGrid[kVehicle - 1]) fillUnits(w, combo, line::kVehicles);
+  for (std::string_view combo : kPickerGrid[kAircraft - 1]) fillUnits(w, combo, line::kPlanes);
+  for (std::string_view combo : kPickerGrid[kShip - 1]) fillUnits(w, combo, line::kShips);
 }
 
 }  // namespace trigger

@@ -39,6 +39,10 @@ inline constexpr std::array<std::array<std::string_view, kParameterCount>, kPick
 inline constexpr std::array<std::string_view, kParameterCount> kParameterLabels = {
     "Label7", "Label8", "Label9"};
 
+// "1. Parameter", "2. Parameter", "3.Parameter": each opens the typed box of its parameter.
+inline constexpr std::array<std::string_view, kParameterCount> kParameterButtons = {
+    "Command8", "Command9", "Command10"};
+
 // The control of kind `kind` in the picker group of parameter `parameter`; empty when either
 // is out of range.
 constexpr std::string_view pickerFor(int parameter, int kind) {

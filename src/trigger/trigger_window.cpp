@@ -2,43 +2,17 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #include "trigger/trigger_window.h"
 
-#include <string>
-
-#include "line/contact.h"
 #include "line/display.h"
-#include "trigger/controls.h"
-#include "trigger/handlers.h"
+#include "trigger/names.h"
 #include "trigger/pickers.h"
 
 namespace trigger {
 
-namespace {
-
-std::string caption() {
-  return "Ver 1.2 of Selundra " + std::string(line::kContactAddress) +
-         " Please write if you find any bugs !";
-}
-
-constexpr form::Size kOuterSize{10065, 6015};
-
-}  // namespace
-
-TriggerWindow::TriggerWindow(form::Environment env)
-    : form::WindowModel(form::Window(caption(), kOuterSize, controlTable()), env) {
-  // The design position, until the Load centres the window.
-  window().moveTo(1200, 1800);
-}
-
-bool TriggerWindow::hasHandler(std::string_view control, form::Event event) const {
-  return form::findHandler<TriggerWindow>(handlerTable(), control, event) != nullptr;
-}
-
-bool TriggerWindow::handle(std::string_view control, form::Event event) {
-  return form::runHandler<TriggerWindow>(*this, handlerTable(), control, event);
-}
+TriggerWindow::TriggerWindow(form::Environment env) : TabledModel(spec(), env) {}
 
 std::optional<std::vector<long>> TriggerWindow::variable(std::string_view name) const {
-  if (name == "PendingParam") return std::vector<long>(pendingParam_.begin(), pendingParam_.end());
+  if (name == "PendingParam")
+    return std::vector<long>{pendingParam_.parameter, pendingParam_.kind, pendingParam_.slot};
   return std::nullopt;
 }
 
@@ -68,12 +42,10 @@ bool TriggerWindow::insertRowsShown() const {
 }
 
 void TriggerWindow::hideParameterPickers() {
-  for (int parameter = 1; parameter <= kParameterCount; ++parameter) {
-    window().hide(labelFor(parameter));
-    window().hide(pickerFor(parameter, kTyped));
-  }
-  for (int combo = 6; combo <= 23; ++combo) window().hide("Combo" + std::to_string(combo));
-  window().hide("Command7");
+  for (std::string_view label : kParameterLabels) window().hide(label);
+  for (const auto& kind : kPickerGrid)
+    for (std::string_view picker : kind) window().hide(picker);
+  window().hide(kAddButton);
 }
 
 void TriggerWindow::resetTriggerLine() {

@@ -2,59 +2,69 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // The trigger window model: the trigger record, PendingParam, the pictures and one member
-// function per handler, reached through the handler table (handlers.h).
+// function per handler, reached through the handler table of its spec (window_spec.cpp).
 
-#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
-#include "form/window_model.h"
+#include "form/handler_table.h"
+#include "form/window_spec.h"
 #include "line/banner_pictures.h"
 #include "line/cells.h"
 #include "trigger/record.h"
 
 namespace trigger {
 
-class TriggerWindow : public form::WindowModel {
+// What the next "Add" completes.
+struct PendingParam {
+  std::int16_t parameter = 0;  // 1..3; 0: nothing is pending
+  std::int16_t kind = 0;       // the picker kind (pickers.h)
+  std::int16_t slot = 0;       // the entry slot 1..4 whose parameter it is
+};
+
+class TriggerWindow : public form::TabledModel<TriggerWindow> {
  public:
   explicit TriggerWindow(form::Environment env);
 
-  std::string_view id() const override { return "trigger"; }
+  static const form::WindowSpec& spec();
+  static std::span<const form::HandlerRow<TriggerWindow>> handlerTable();
+
   void load() override;
-  bool hasHandler(std::string_view control, form::Event event) const override;
-  bool handle(std::string_view control, form::Event event) override;
   int cellCount() const override { return cells_.count(); }
   std::string cell(int index) const override { return cells_[index]; }
   std::optional<std::vector<long>> variable(std::string_view name) const override;
 
-  // Handlers of the record's head.
-  void newName();         // Click of Command1
-  void countryApplied();  // Click of Add1
-  void repeat();          // Click of Command11
-  void clearTrigger();    // Click of Command2
-
-  // Click of OptionN.
-  template <int Option>
-  void optionClick() {
-    chooseMode(Option);
+ private:
+  // Handlers of the record's head (head.cpp).
+  void newName();
+  void countryApplied();
+  void repeat();
+  void clearTrigger();
+  // The control modes (control_modes.cpp): the Click of the mode's option.
+  template <int Mode>
+  void chooseMode() {
+    chooseMode(Mode);
   }
-  // Click of the Insert button of entry slot Slot (1..4).
+  void chooseMode(int mode);
+  // Insertion and parameter entry (entries.cpp): the Insert button of an entry slot, "Add",
+  // and the parameter buttons.
   template <int Slot>
-  void insertClick() {
+  void insert() {
     insert(Slot);
   }
-  void add();  // Click of Command7
-  // Click of "1. Parameter", "2. Parameter", "3.Parameter".
+  void insert(int slot);
+  void add();
   template <int Parameter>
-  void parameterButtonClick() {
+  void chooseTypedParameter() {
     chooseTypedParameter(Parameter);
   }
+  void chooseTypedParameter(int parameter);
+  // The hover strips.
+  void rightStripMove() { pictures_.showRightStrip(window()); }
+  void leftStripMove() { pictures_.showLeftStrip(window()); }
 
-  void rightStripMove() { pictures_.showRightStrip(window()); }  // MouseMove of Text6
-  void leftStripMove() { pictures_.showLeftStrip(window()); }    // MouseMove of Text7
-
- private:
   void showLine();
   void takeBoxIntoCell(std::string_view box, int cell);
   void writeDefaults(int firstCell);
@@ -62,14 +72,11 @@ class TriggerWindow : public form::WindowModel {
   void hideParameterPickers();
   void resetTriggerLine();
   bool insertRowsShown() const;
-  void chooseMode(int option);
-  void insert(int slot);
-  void chooseTypedParameter(int parameter);
+  void fillLists();
 
   line::Cells cells_{kCellCount};
   std::string lineText_;
-  // What the next "Add" completes: parameter number, picker kind, entry slot.
-  std::array<std::int16_t, 3> pendingParam_{};
+  PendingParam pendingParam_;
   line::BannerPictures pictures_{"a.bmp"};
   // The control mode whose handler ran last (1..7), 0 before any.
   int chosenMode_ = 0;

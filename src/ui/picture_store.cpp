@@ -61,8 +61,8 @@ std::optional<QImage> decode(const std::string& path) {
   return image;
 }
 
-QImage resourcePicture(const char* path) {
-  return QImage(QString::fromLatin1(path), "BMP");
+QImage resourcePicture(std::string_view path) {
+  return QImage(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())), "BMP");
 }
 
 }  // namespace
@@ -89,15 +89,14 @@ QImage PictureStore::picture(const std::string& file) const {
   return it == decoded_.end() ? QImage() : it->second;
 }
 
-QImage PictureStore::builtin(std::string_view imageName) {
-  // Drawn by scripts/draw_pictures.py and compiled into the program.
-  static const std::map<std::string, QImage, std::less<>> pictures = {
-      {"Image1", resourcePicture(":/pictures/builtin/image1.bmp")},
-      {"Image2", resourcePicture(":/pictures/builtin/image2.bmp")},
-      {"Image3", resourcePicture(":/pictures/builtin/image3.bmp")},
-  };
-  auto it = pictures.find(imageName);
-  return it == pictures.end() ? QImage() : it->second;
+QImage PictureStore::builtin(std::string_view resource) {
+  // Decoded once; the resources are ours and do not change.
+  static std::map<std::string, QImage, std::less<>> pictures;
+  if (resource.empty()) return QImage();
+  auto it = pictures.find(resource);
+  if (it == pictures.end())
+    it = pictures.emplace(std::string(resource), resourcePicture(resource)).first;
+  return it->second;
 }
 
 }  // namespace ui

@@ -22,8 +22,9 @@ class PictureStore : public form::PictureSource {
   std::optional<std::string> load(const std::string& fileName) override;
   // The picture decoded from this file (as load() named it); a null image when there is none.
   QImage picture(const std::string& file) const;
-  // The built-in picture of Image1, Image2 or Image3; a null image for any other name.
-  static QImage builtin(std::string_view imageName);
+  // A built-in picture by its resource (as an image's layout row names it); a null image for
+  // none.
+  static QImage builtin(std::string_view resource);
 
  private:
   std::map<std::string, QImage> decoded_;

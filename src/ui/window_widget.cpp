@@ -121,6 +121,7 @@ void WindowWidget::createGui() {
         control.kind == form::Kind::Combo)
       applyLightStyle(widget);
     widgets_.emplace(control.name, widget);
+    if (!row.builtinPicture.empty()) builtinPictures_.emplace(control.name, row.builtinPicture);
     names_.emplace(widget, control.name);
     right = std::max(right, layout::toPixels(row.left + row.width));
     bottom = std::max(bottom, layout::toPixels(row.top + row.height));
@@ -346,8 +347,8 @@ void WindowWidget::applyModelFocus() {
     if (focusedControl() != w.focus()) target->setFocus(Qt::OtherFocusReason);
   updating_ = false;
   // After a handler has shown the line, its whole text is selected, ready for Ctrl+C.
-  if (w.focus() == "Text2")
-    if (auto* line = qobject_cast<QLineEdit*>(widgetFor("Text2"))) line->selectAll();
+  if (!model_.lineBox().empty() && w.focus() == model_.lineBox())
+    if (auto* line = qobject_cast<QLineEdit*>(widgetFor(model_.lineBox()))) line->selectAll();
 }
 
 void WindowWidget::focusedByUser(const std::string& control) {
@@ -490,8 +491,9 @@ void WindowWidget::applyControl(const form::Control& c, QWidget* widget) {
       auto [it, fresh] = shownPictures_.try_emplace(c.name, c.picture);
       if (fresh || it->second != c.picture) {
         it->second = c.picture;
-        QImage image = c.picture.empty() || pictures_ == nullptr ? PictureStore::builtin(c.name)
-                                                                 : pictures_->picture(c.picture);
+        QImage image = c.picture.empty() || pictures_ == nullptr
+                           ? PictureStore::builtin(builtinPictures_[c.name])
+                           : pictures_->picture(c.picture);
         static_cast<QLabel*>(widget)->setPixmap(QPixmap::fromImage(image));
       }
       break;

@@ -78,6 +78,7 @@ class WindowWidget : public QWidget {
   std::map<QObject*, std::string> names_;  // widgets and their inner parts to control names
   std::map<std::string, std::vector<std::string>, std::less<>> shownRows_;
   std::map<std::string, std::string, std::less<>> shownPictures_;
+  std::map<std::string, std::string_view, std::less<>> builtinPictures_;  // images' resources
   QButtonGroup* options_ = nullptr;
   std::map<int, QStyle*> indicatorStyles_;  // by indicator size, owned by this window
   int mirroredRaises_ = 0;

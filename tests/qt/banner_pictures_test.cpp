@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "app/program.h"
+#include "layout/layout_rows.h"
 #include "layout/twips.h"
 #include "qt_main.h"
 #include "ui/picture_store.h"
@@ -41,11 +42,17 @@ TEST(BuiltinPictures, EachImageHasItsOwnAtItsSizeAndDepth) {
   for (const Expected& e : {Expected{"Image1", ":/pictures/builtin/image1.bmp", {227, 91}, 24},
                             Expected{"Image2", ":/pictures/builtin/image2.bmp", {148, 130}, 8},
                             Expected{"Image3", ":/pictures/builtin/image3.bmp", {145, 115}, 8}}) {
-    EXPECT_EQ(ui::PictureStore::builtin(e.image).size(), e.size) << e.image;
+    for (const layout::WindowLayout* table : {&layout::kTriggerLayout, &layout::kTeamLayout})
+      for (const layout::ControlLayout& row : table->controls)
+        if (row.name == e.image) {
+          EXPECT_EQ(row.builtinPicture, e.resource) << e.image;
+        }
+    EXPECT_EQ(ui::PictureStore::builtin(e.resource).size(), e.size) << e.image;
     EXPECT_EQ(bitsPerPixel(e.resource), e.bits) << e.image;
   }
-  EXPECT_NE(ui::PictureStore::builtin("Image2"), ui::PictureStore::builtin("Image3"));
-  EXPECT_TRUE(ui::PictureStore::builtin("Text6").isNull());
+  EXPECT_NE(ui::PictureStore::builtin(layout::rows::kRightCornerPicture),
+            ui::PictureStore::builtin(layout::rows::kLeftCornerPicture));
+  EXPECT_TRUE(ui::PictureStore::builtin("").isNull());
 }
 
 TEST(ProgramIcon, IsCompiledIn) {
@@ -139,12 +146,14 @@ TEST(Banner, TheSamplePicturesAreStretchedOverTheirImagesAndFollowTheStrips) {
 TEST(Banner, WithoutFilesTheBuiltInPicturesAreStretchedOverTheirImages) {
   Screen screen(std::filesystem::path(RA_SOURCE_DIR) / "tests" / "qt");
   screen.program.show(WindowId::Trigger);
-  expectStretched(screen.image(WindowId::Trigger, "Image1"), ui::PictureStore::builtin("Image1"),
-                  {6735, 645}, "banner");
-  expectStretched(screen.image(WindowId::Trigger, "Image2"), ui::PictureStore::builtin("Image2"),
-                  {735, 495}, "right corner");
-  expectStretched(screen.image(WindowId::Trigger, "Image3"), ui::PictureStore::builtin("Image3"),
-                  {855, 525}, "left corner");
+  expectStretched(screen.image(WindowId::Trigger, "Image1"),
+                  ui::PictureStore::builtin(layout::rows::kBannerPicture), {6735, 645}, "banner");
+  expectStretched(screen.image(WindowId::Trigger, "Image2"),
+                  ui::PictureStore::builtin(layout::rows::kRightCornerPicture), {735, 495},
+                  "right corner");
+  expectStretched(screen.image(WindowId::Trigger, "Image3"),
+                  ui::PictureStore::builtin(layout::rows::kLeftCornerPicture), {855, 525},
+                  "left corner");
 }
 
 }  // namespace

@@ -30,8 +30,11 @@ constexpr std::array<form::ControlSpec, 8> kControls = {{
 // Records which handlers ran, and where the focus was when they ran.
 class Recorder : public form::WindowModel {
  public:
-  Recorder() : form::WindowModel(form::Window("Test", {1500, 1500}, kControls), {}) {}
-  std::string_view id() const override { return "test"; }
+  Recorder()
+      : form::WindowModel(
+            form::WindowSpec{
+                .id = "test", .caption = "Test", .outer = {1500, 1500}, .controls = kControls},
+            {}) {}
   void load() override {}
   bool hasHandler(std::string_view c, form::Event e) const override {
     return form::findHandler<Recorder>(kHandlers, c, e) != nullptr;

@@ -6,7 +6,6 @@
 
 #include "form/user_actions.h"
 #include "line/contact.h"
-#include "trigger/handlers.h"
 #include "trigger/parameter_tables.h"
 #include "trigger/pickers.h"
 #include "trigger/trigger_window.h"
@@ -41,7 +40,7 @@ TEST(TriggerWindow, ExposesItsTwentyCellsAndPendingParamOnly) {
 
 TEST(TriggerWindow, EveryHandlerBelongsToADeclaredControl) {
   TriggerWindow model(form::Environment{});
-  for (const auto& row : trigger::handlerTable()) {
+  for (const auto& row : trigger::TriggerWindow::handlerTable()) {
     EXPECT_TRUE(model.window().has(row.control)) << row.control;
     EXPECT_TRUE(model.hasHandler(row.control, row.event)) << row.control;
   }

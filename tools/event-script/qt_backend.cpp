@@ -229,11 +229,20 @@ std::string QtBackend::focus(app::WindowId window) {
   return windowWidget(window).focusedControl();
 }
 
+std::string_view QtBackend::builtinPictureOf(app::WindowId window, std::string_view control) {
+  const layout::WindowLayout* table = layout::layoutFor(program_->model(window)->id());
+  if (table != nullptr)
+    for (const layout::ControlLayout& row : table->controls)
+      if (row.name == control) return row.builtinPicture;
+  return {};
+}
+
 std::string QtBackend::picture(app::WindowId window, std::string_view control) {
   const std::string& file = program_->model(window)->window().control(control).picture;
   const ui::PictureStore* store = pictures_();
-  const QImage expected =
-      file.empty() || store == nullptr ? ui::PictureStore::builtin(control) : store->picture(file);
+  const QImage expected = file.empty() || store == nullptr
+                              ? ui::PictureStore::builtin(builtinPictureOf(window, control))
+                              : store->picture(file);
   auto* label = qobject_cast<QLabel*>(&widget(window, control));
   const QImage shown = label == nullptr ? QImage() : label->pixmap().toImage();
   const auto comparable = [](const QImage& image) {

@@ -49,6 +49,8 @@ class QtBackend : public Backend {
     QPoint at;
   };
   Spot spotOf(app::WindowId window, std::string_view control);
+  // The built-in picture an image's layout row names.
+  std::string_view builtinPictureOf(app::WindowId window, std::string_view control);
   ui::WindowWidget& windowWidget(app::WindowId window);
   QWidget& widget(app::WindowId window, std::string_view control);
   static void settle();

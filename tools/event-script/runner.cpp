@@ -139,7 +139,7 @@ class FileRun {
     } else if (verb == "print") {
       arity(words, 2);
       if (words[1].text != "line") throw StepError{"print takes only: line"};
-      out_ << backend_.text(current_, control("Text2").name) << '\n';
+      out_ << backend_.text(current_, lineBox()) << '\n';
     } else if (verb == "expect") {
       if (words.size() < 2) throw StepError{"expect needs what to check"};
       expect(words);
@@ -202,6 +202,14 @@ class FileRun {
     return m.window().control(name);
   }
 
+  // The current window's line box.
+  std::string lineBox() {
+    const std::string_view box = model().lineBox();
+    if (box.empty())
+      throw StepError{"the " + std::string(app::name(current_)) + " window shows no line"};
+    return control(std::string(box)).name;
+  }
+
   // A step the user could not do is an error: the toolkit refuses it, or the user cannot reach
   // the control where it is seen, because another control covers its centre.
   void reach(form::Verb verb, const form::Control& c, int row = 0) {
@@ -215,7 +223,8 @@ class FileRun {
       case form::ActionError::ReadOnly:
         throw StepError{c.name + " is read-only"};
       case form::ActionError::WrongKind:
-        throw StepError{c.name + (verb == form::Verb::Click  ? " is no button, option button or check box"
+        throw StepError{c.name + (verb == form::Verb::Click
+                                      ? " is no button, option button or check box"
                                   : verb == form::Verb::Type ? " takes no typing"
                                                              : " is not a combo box")};
       case form::ActionError::NoSuchRow:
@@ -266,7 +275,7 @@ class FileRun {
     const std::string& what = words[1].text;
     if (what == "line") {
       arity(words, 3);
-      checkText("line", words[2].text, backend_.text(current_, control("Text2").name));
+      checkText("line", words[2].text, backend_.text(current_, lineBox()));
     } else if (what == "text") {
       arity(words, 4);
       const std::string& name = control(words[2].text).name;

@@ -1,21 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Red Alert line composer authors
+// The record's head: name, house, repeat value, and Clear trigger.
+
 #include "line/integer_text.h"
+#include "trigger/names.h"
 #include "trigger/trigger_window.h"
 
 namespace trigger {
 
 void TriggerWindow::newName() {
-  takeBoxIntoCell("Text1", kNameCell);
+  takeBoxIntoCell(kNameBox, kNameCell);
 }
 
 void TriggerWindow::countryApplied() {
-  cells_[kHouseCell] = "," + line::integerText(window().selectedRow("Combo1"));
+  cells_[kHouseCell] = "," + line::integerText(window().selectedRow(kHouseBox));
   showLine();
 }
 
 void TriggerWindow::repeat() {
-  takeBoxIntoCell("Text8", kRepeatCell);
+  takeBoxIntoCell(kRepeatBox, kRepeatCell);
 }
 
 // New Name and Repeat: the box's text enters its cell verbatim and is shown back in the box,
@@ -27,14 +30,14 @@ void TriggerWindow::takeBoxIntoCell(std::string_view box, int cell) {
   w.setText(box, cells_[cell]);
   w.setFocus(box);
   lineText_ = cells_.join(1, kCellCount);
-  w.setText("Text2", lineText_);
-  w.setFocus("Text2");
+  w.setText(kLineBox, lineText_);
+  w.setFocus(kLineBox);
 }
 
 void TriggerWindow::clearTrigger() {
   writeDefaults(1);
   showLine();
-  window().setText("Text8", "0");
+  window().setText(kRepeatBox, "0");
   hideInsertRows();
 }
 

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Red Alert line composer authors
+// The seven control modes: each starts the line afresh and shows the insert rows it combines.
+
 #include "trigger/control_modes.h"
 #include "trigger/pickers.h"
 #include "trigger/trigger_window.h"

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
+// The team window as it declares itself: caption, outer size, design position, every control
+// once (name, kind, design text, design visibility, the read-only boxes; the layout table in
+// src/layout gives the same names their place and look), and the handler of each
+// (control, event).
+
+#include <array>
+#include <string>
+
+#include "line/banner_pictures.h"
+#include "line/contact.h"
+#include "team/names.h"
+#include "team/team_window.h"
+#include "team/unit_codes.h"
+
+namespace team {
+
+namespace {
+using form::Kind;
+using line::kBannerImage;
+using line::kLeftCornerImage;
+using line::kLeftStrip;
+using line::kRightCornerImage;
+using line::kRightStrip;
+constexpr bool kHidden = false;
+constexpr bool kShown = true;
+constexpr bool kLocked = true;
+
+constexpr std::array<form::ControlSpec, 54> kControls = {{
+    {kBannerImage, Kind::Image},
+    {kRightCornerImage, Kind::Image},
+    {kLeftCornerImage, Kind::Image},
+    {kLeftStrip, Kind::TextBox, "Text6", kShown, kLocked},
+    {kRightStrip, Kind::TextBox, "Text6", kShown, kLocked},
+    {"Shape4", Kind::Shape},
+    {kNewNameButton, Kind::Button, "New Name"},
+    {"Label1", Kind::Label, "Team Name:"},
+    {kNameBox, Kind::TextBox, "Text1"},
+    {kCountryButton, Kind::Button, "Country Applied"},
+    {kHouseBox, Kind::Combo, "Combo1"},
+    {"Shape1", Kind::Shape},
+    {kLineBox, Kind::TextBox, "Text2"},
+    {"Shape3", Kind::Shape},
+    {kCategories[0].button, Kind::Button, "Infantery"},
+    {kCategories[1].button, Kind::Button, "Vehicles"},
+    {kCategories[2].button, Kind::Button, "Planes"},
+    {kCategories[3].button, Kind::Button, "Ships"},
+    {kCategories[0].combo, Kind::Combo, "Combo6"},
+    {kCategories[1].combo, Kind::Combo, "Combo6"},
+    {kCategories[2].combo, Kind::Combo, "Combo6"},
+    {kCategories[3].combo, Kind::Combo, "Combo6"},
+    {kCountLabel, Kind::Label, "How many units !"},
+    {kCountBox, Kind::TextBox, "Text8"},
+    {"Shape6", Kind::Shape},
+    {kCreationModes[0].option, Kind::Option, "Basic Team Creation"},
+    {kCreationModes[1].option, Kind::Option, "Create instant"},
+    {kCreationModes[2].option, Kind::Option, "Reinforce team if damaged"},
+    {kCreationModes[3].option, Kind::Option, "Reinforce and instant create"},
+    {kFlagBoxes[0].name, Kind::Check, "Evade other units", kHidden},
+    {kFlagBoxes[1].name, Kind::Check, "Passive team", kHidden},
+    {kFlagBoxes[2].name, Kind::Check, "Autocreate team", kHidden},
+    {kFlagsAddButton, Kind::Button, "Add"},
+    {"Shape5", Kind::Shape},
+    {kNumericEntries[0].button, Kind::Button, "3. Parameter"},
+    {"Text4", Kind::TextBox, "The 3. parameter is not known yet", kShown, kLocked},
+    {kNumericEntries[1].button, Kind::Button, "4. Parameter"},
+    {"Text5", Kind::TextBox, "The 4. parameter is not known yet", kShown, kLocked},
+    {kNumericEntries[0].box, Kind::TextBox, "Text3"},
+    {"Shape7", Kind::Shape},
+    {kInsertCommandButton, Kind::Button, "Insert Command"},
+    {kMissionAddButton, Kind::Button, "Add"},
+    {kMissionList, Kind::Combo, "Combo24"},
+    {kTargetList, Kind::Combo, "Combo2"},
+    {kArgumentBox, Kind::TextBox, "Text9"},
+    {"Shape9", Kind::Shape},
+    {kNumericEntries[2].button, Kind::Button, "Max. On field"},
+    {kNumericEntries[2].box, Kind::TextBox, "Text10"},
+    {kNumericEntries[3].button, Kind::Button, "Appear at waypoint"},
+    {kNumericEntries[3].box, Kind::TextBox, "Text11"},
+    {kNumericEntries[4].button, Kind::Button, "Trigger nr."},
+    {kNumericEntries[4].box, Kind::TextBox, "Text12"},
+    {"Shape8", Kind::Shape},
+    {kClearButton, Kind::Button, "Clear team"},
+}};
+
+}  // namespace
+
+const form::WindowSpec& TeamWindow::spec() {
+  static const form::WindowSpec spec{
+      .id = "team",
+      .caption = "Ver 1.2 of Korvane " + std::string(line::kContactAddress) +
+                 " Please write if you find any bugs !",
+      .outer = {9225, 5430},
+      .designLeft = 1890,
+      .designTop = 2190,
+      .controls = kControls,
+      .lineBox = kLineBox,
+  };
+  return spec;
+}
+
+std::span<const form::HandlerRow<TeamWindow>> TeamWindow::handlerTable() {
+  using form::Event;
+  using W = TeamWindow;
+  static constexpr auto kHandlers = std::to_array<form::HandlerRow<W>>({
+      {kNewNameButton, Event::Click, &W::newName},
+      {kCountryButton, Event::Click, &W::countryApplied},
+      {kClearButton, Event::Click, &W::clearTeam},
+      {kRightStrip, Event::MouseMove, &W::rightStripMove},
+      {kLeftStrip, Event::MouseMove, &W::leftStripMove},
+      {kCreationModes[0].option, Event::Click, &W::chooseCreationMode<0>},
+      {kCreationModes[1].option, Event::Click, &W::chooseCreationMode<1>},
+      {kCreationModes[2].option, Event::Click, &W::chooseCreationMode<2>},
+      {kCreationModes[3].option, Event::Click, &W::chooseCreationMode<3>},
+      {kFlagsAddButton, Event::Click, &W::addFlags},
+      {kCategories[0].button, Event::Click, &W::categoryClick<0>},
+      {kCategories[1].button, Event::Click, &W::categoryClick<1>},
+      {kCategories[2].button, Event::Click, &W::categoryClick<2>},
+      {kCategories[3].button, Event::Click, &W::categoryClick<3>},
+      {kCountBox, Event::MouseMove, &W::countBoxMove},
+      {kInsertCommandButton, Event::Click, &W::insertCommand},
+      {kMissionAddButton, Event::Click, &W::addMission},
+      {kNumericEntries[0].button, Event::Click, &W::numericClick<0>},
+      {kNumericEntries[1].button, Event::Click, &W::numericClick<1>},
+      {kNumericEntries[2].button, Event::Click, &W::numericClick<2>},
+      {kNumericEntries[3].button, Event::Click, &W::numericClick<3>},
+      {kNumericEntries[4].button, Event::Click, &W::numericClick<4>},
+      // The third and fourth parameter share one box, so one handler arms both.
+      {kNumericEntries[0].box, Event::MouseMove, &W::numericBoxMove<0>},
+      {kNumericEntries[2].box, Event::MouseMove, &W::numericBoxMove<2>},
+      {kNumericEntries[3].box, Event::MouseMove, &W::numericBoxMove<3>},
+      {kNumericEntries[4].box, Event::MouseMove, &W::numericBoxMove<4>},
+  });
+  return kHandlers;
+}
+
+}  // namespace team
