@@ -347,8 +347,8 @@ void WindowWidget::applyModelFocus() {
     if (focusedControl() != w.focus()) target->setFocus(Qt::OtherFocusReason);
   updating_ = false;
   // After a handler has shown the line, its whole text is selected, ready for Ctrl+C.
-  if (!model_.lineBox().empty() && w.focus() == model_.lineBox())
-    if (auto* line = qobject_cast<QLineEdit*>(widgetFor(model_.lineBox()))) line->selectAll();
+  if (!model_->lineBox().empty() && w.focus() == model_->lineBox())
+    if (auto* line = qobject_cast<QLineEdit*>(widgetFor(model_->lineBox()))) line->selectAll();
 }
 
 void WindowWidget::focusedByUser(const std::string& control) {
