@@ -287,12 +287,17 @@ random_input() {  # sets line: one action that needs no answer from the program
     roll 3
     line="front ${roles[$r]}"
   else
-    roll 10
-    local target=team
-    [ "$r" -lt 4 ] && target=trigger
-    [ "$r" = 9 ] && target=launcher
-    line="close $target"
+    close_action
   fi
+}
+
+# Closes an editor mostly: without the launcher no editor opens again until the program ends.
+close_action() {  # sets line
+  roll 10
+  local target=team
+  [ "$r" -lt 4 ] && target=trigger
+  [ "$r" = 9 ] && target=launcher
+  line="close $target"
 }
 
 do_logged() {  # a log line
@@ -313,6 +318,7 @@ else
   echo "monkey: seed $seed for $seconds s"
   RANDOM=$seed
   end=$((SECONDS + seconds))
+  without_launcher=0
   while [ "$SECONDS" -lt "$end" ]; do
     roll 15
     if [ "$r" = 0 ]; then
@@ -327,18 +333,24 @@ else
       for ((i = 0; i < burst; i++)); do
         random_input
         case "$line" in type*) line="key space" ;; esac
-        if [ "$i" = "$closing" ]; then
-          roll 3
-          line="close ${roles[$r]}"
-        fi
+        [ "$i" = "$closing" ] && close_action
         do_logged "$line"
       done
       do_logged cont
+    elif [ "$without_launcher" -gt 300 ]; then
+      # The editors alone for a long while: the user closes them, and the program starts anew.
+      for role in trigger team; do do_logged "close $role"; done
+      without_launcher=0
     else
       random_input
       do_logged "$line"
     fi
     check
+    if [ -n "$(window_of launcher)" ]; then
+      without_launcher=0
+    else
+      without_launcher=$((without_launcher + 1))
+    fi
   done
 fi
 expect_clean_log
