@@ -51,7 +51,7 @@ class PaintProbe : public QObject {
 // A program on the screen, driven as event-script drives it.
 class Screen {
  public:
-  Screen() : backend_([this] { return &pictures_; }) {
+  Screen() {
     form::Environment env;
     env.pictures = &pictures_;
     backend_.start(env);

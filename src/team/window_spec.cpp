@@ -89,8 +89,7 @@ constexpr std::array<form::ControlSpec, 54> kControls = {{
 const form::WindowSpec& TeamWindow::spec() {
   static const form::WindowSpec spec{
       .id = "team",
-      .caption = "Ver 1.2 of Korvane " + std::string(line::kContactAddress) +
-                 " Please write if you find any bugs !",
+      .caption = line::editorCaption("Korvane"),
       .outer = {9225, 5430},
       .designLeft = 1890,
       .designTop = 2190,

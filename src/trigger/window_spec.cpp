@@ -112,8 +112,7 @@ constexpr auto kControls = std::to_array<form::ControlSpec>({
 const form::WindowSpec& TriggerWindow::spec() {
   static const form::WindowSpec spec{
       .id = "trigger",
-      .caption = "Ver 1.2 of Selundra " + std::string(line::kContactAddress) +
-                 " Please write if you find any bugs !",
+      .caption = line::editorCaption("Selundra"),
       .outer = {10065, 6015},
       .designLeft = 1200,
       .designTop = 1800,

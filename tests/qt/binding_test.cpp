@@ -13,34 +13,12 @@
 
 #include "app/program.h"
 #include "qt_main.h"
+#include "screen.h"
 #include "ui/window_set.h"
 
 namespace {
 
 using app::WindowId;
-
-class Screen {
- public:
-  Screen() : windows(nullptr), program(form::Environment{}, &windows) {
-    windows.onUserClose([this](form::WindowModel& m) { program.close(m); });
-    program.start();
-  }
-  ~Screen() {
-    for (WindowId id : program.openWindows()) program.close(id);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
-  template <class W>
-  W* widget(WindowId id, const char* name) {
-    return qobject_cast<W*>(windows.find(*program.model(id))->widgetFor(name));
-  }
-  void click(WindowId id, const char* name) {
-    QTest::mouseClick(widget<QPushButton>(id, name), Qt::LeftButton);
-  }
-
-  ui::WindowSet windows;
-  app::Program program;
-};
 
 TEST(Binding, AfterAHandlerShowsTheLineItsWholeTextIsSelectedForCopying) {
   Screen screen;

@@ -15,41 +15,18 @@
 
 #include "app/program.h"
 #include "qt_main.h"
+#include "screen.h"
 #include "ui/window_set.h"
 
 namespace {
 
 using app::WindowId;
 
-class Screen {
- public:
-  Screen() : windows(nullptr), program(form::Environment{}, &windows) {
-    windows.onUserClose([this](form::WindowModel& m) { program.close(m); });
-    program.start();
-  }
-  ~Screen() {
-    for (WindowId id : program.openWindows()) program.close(id);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
-  QWidget* widget(WindowId id, const char* name) {
-    return windows.find(*program.model(id))->widgetFor(name);
-  }
-  void open(WindowId id) {
-    QTest::mouseClick(widget(WindowId::Launcher, id == WindowId::Trigger ? "Command1" : "Command2"),
-                      Qt::LeftButton);
-    settle();
-  }
-  static void settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-  }
-  std::string focus(WindowId id) { return windows.find(*program.model(id))->focusedControl(); }
-  form::WindowModel& model(WindowId id) { return *program.model(id); }
-
-  ui::WindowSet windows;
-  app::Program program;
-};
+// Opens an editor from the launcher as the user does.
+void open(Screen& screen, WindowId id) {
+  screen.click(WindowId::Launcher, id == WindowId::Trigger ? "Command1" : "Command2");
+  screen.settle();
+}
 
 // Both editors: an option chosen with an arrow key leaves the focus in the line box, with its
 // text selected, as every option handler says, so Ctrl+C copies the line.
@@ -64,7 +41,7 @@ TEST(UserInput, AControlModeChosenWithAnArrowKeyEndsWithTheFocusInTheLineBox) {
   for (const Case c : {Case{WindowId::Trigger, "Option1", "Option2", ",1", 6},
                        Case{WindowId::Team, "Option1", "Option2", ",8", 4}}) {
     Screen screen;
-    screen.open(c.window);
+    open(screen, c.window);
     auto* first = qobject_cast<QRadioButton*>(screen.widget(c.window, c.first));
     QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, first->rect().center());
     screen.settle();
@@ -85,7 +62,7 @@ TEST(UserInput, AControlModeChosenWithAnArrowKeyEndsWithTheFocusInTheLineBox) {
 // indicator and caption.
 TEST(UserInput, OptionsAndCheckBoxesTakeAClickAnywhereInTheirRectangle) {
   Screen screen;
-  screen.open(WindowId::Team);
+  open(screen, WindowId::Team);
   auto* option = qobject_cast<QAbstractButton*>(screen.widget(WindowId::Team, "Option2"));
   const QRect r = option->rect();
   for (const QPoint at : {r.center(), QPoint(r.right() - 1, r.center().y())}) {
@@ -108,7 +85,7 @@ TEST(UserInput, OptionsAndCheckBoxesTakeAClickAnywhereInTheirRectangle) {
 // one it turns the row, and the model hears of it.
 TEST(UserInput, TheWheelTurnsOnlyTheFocusedCombo) {
   Screen screen;
-  screen.open(WindowId::Trigger);
+  open(screen, WindowId::Trigger);
   auto* combo = qobject_cast<QComboBox*>(screen.widget(WindowId::Trigger, "Combo1"));
   // The wheel turns what has the keyboard focus of the active window.
   combo->window()->activateWindow();

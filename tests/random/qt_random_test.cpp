@@ -32,7 +32,7 @@ using random_use::Verb;
 
 class QtSession : public random_use::Session {
  public:
-  QtSession() : backend_([this] { return &pictures_; }) {
+  QtSession() {
     form::Environment env;
     env.pictures = &pictures_;
     backend_.start(env);

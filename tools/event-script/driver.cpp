@@ -37,15 +37,13 @@ int runDriver(int& argc, char** argv, const std::string& backend,
     application = std::make_unique<QApplication>(argc, argv);
   }
 
-  // Both backends decode pictures with the program's own code.
-  std::shared_ptr<ui::PictureStore> store;
-  PictureSourceFactory pictures = [&store]() -> std::unique_ptr<form::PictureSource> {
-    auto fresh = std::make_unique<ui::PictureStore>();
-    store = std::shared_ptr<ui::PictureStore>(fresh.get(), [](ui::PictureStore*) {});
-    return fresh;
+  // Both backends decode pictures with the program's own code; the runner owns the store of
+  // each file and hands it to the program in its environment.
+  PictureSourceFactory pictures = []() -> std::unique_ptr<form::PictureSource> {
+    return std::make_unique<ui::PictureStore>();
   };
   BackendFactory makeBackend = [&]() -> std::unique_ptr<Backend> {
-    if (backend == "qt") return std::make_unique<QtBackend>([&store] { return store.get(); });
+    if (backend == "qt") return std::make_unique<QtBackend>();
     return std::make_unique<ModelBackend>();
   };
 

@@ -50,9 +50,6 @@ void enterText(QLineEdit* edit, const std::string& text) {
 
 }  // namespace
 
-QtBackend::QtBackend(std::function<const ui::PictureStore*()> pictures)
-    : pictures_(std::move(pictures)) {}
-
 QtBackend::~QtBackend() {
   program_.reset();
   windows_.reset();
@@ -60,7 +57,8 @@ QtBackend::~QtBackend() {
 }
 
 void QtBackend::start(form::Environment env) {
-  windows_ = std::make_unique<ui::WindowSet>(pictures_());
+  pictures_ = dynamic_cast<const ui::PictureStore*>(env.pictures);
+  windows_ = std::make_unique<ui::WindowSet>(pictures_);
   program_ = std::make_unique<app::Program>(env, windows_.get());
   windows_->onUserClose([this](form::WindowModel& model) { program_->close(model); });
   program_->start();
@@ -239,7 +237,7 @@ std::string_view QtBackend::builtinPictureOf(app::WindowId window, std::string_v
 
 std::string QtBackend::picture(app::WindowId window, std::string_view control) {
   const std::string& file = program_->model(window)->window().control(control).picture;
-  const ui::PictureStore* store = pictures_();
+  const ui::PictureStore* store = pictures_;
   const QImage expected = file.empty() || store == nullptr
                               ? ui::PictureStore::builtin(builtinPictureOf(window, control))
                               : store->picture(file);

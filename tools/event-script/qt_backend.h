@@ -3,7 +3,6 @@
 #pragma once
 // Drives the real widgets with simulated user input (QTest) and reads the widgets back.
 
-#include <functional>
 #include <memory>
 
 #include "backend.h"
@@ -14,8 +13,7 @@ namespace script {
 
 class QtBackend : public Backend {
  public:
-  // The picture store of the running file, created by the runner before start().
-  explicit QtBackend(std::function<const ui::PictureStore*()> pictures);
+  QtBackend() = default;
   ~QtBackend() override;
 
   void start(form::Environment env) override;
@@ -55,7 +53,8 @@ class QtBackend : public Backend {
   QWidget& widget(app::WindowId window, std::string_view control);
   static void settle();
 
-  std::function<const ui::PictureStore*()> pictures_;
+  // The decoded pictures: the environment's picture source, which the runner owns.
+  const ui::PictureStore* pictures_ = nullptr;
   std::unique_ptr<ui::WindowSet> windows_;
   std::unique_ptr<app::Program> program_;
 };
