@@ -30,6 +30,7 @@ struct Control {
   bool visible = true;
   bool readOnly = false;
   std::string picture;  // image: the file its picture came from; empty for the built-in picture
+  std::string toolTip;  // shown when the pointer rests on the control; empty for none
   // Stacking: 0 keeps the control at its place in the window's layout; a control that a handler
   // has shown lies above every control with a lower number (see Window::show).
   int raised = 0;

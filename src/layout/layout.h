@@ -21,6 +21,10 @@ struct Rgb {
 inline constexpr Rgb kBlack{0, 0, 0};
 inline constexpr Rgb kWhite{255, 255, 255};
 inline constexpr Rgb kRed{255, 0, 0};
+// The check strip's text: an error, a warning, and a line that the game reads as it stands.
+inline constexpr Rgb kErrorText{255, 96, 96};
+inline constexpr Rgb kWarningText{255, 224, 64};
+inline constexpr Rgb kFineText{128, 224, 128};
 
 enum class Font {
   Window,     // the window's default font
@@ -38,7 +42,10 @@ struct ControlLayout {
   // nullopt keeps the platform's own look (command buttons).
   std::optional<Rgb> foreground = kWhite;
   std::optional<Rgb> background = kBlack;
-  bool border = true;       // text boxes
+  bool border = true;  // text boxes
+  // A label that tells a state: its colour follows its first word after the length ("Error",
+  // "Warning", else fine), and screen readers hear every change of its text.
+  bool status = false;
   bool alignRight = false;  // text boxes
   // Images: the built-in picture shown until a picture file takes its place (a resource path).
   std::string_view builtinPicture = {};

@@ -39,6 +39,15 @@ constexpr auto kControls = std::to_array<ControlLayout>({
     image(line::kLeftCornerImage, 240, 120, 855, 525, kLeftCornerPicture),
     plain("Label1", 1560, 1320, 855, 255),
     plain("Label2", 7200, 2040, 1215, 135),
+    // The check strip, below the design's controls and as wide as the window's frames.
+    {.name = "GameCheck",
+     .left = 120,
+     .top = 5400,
+     .width = 9015,
+     .height = 255,
+     .foreground = kFineText,
+     .status = true},
+    button("Command4", 4320, 1920, 1215, 255),
 
     strip("Text7", 240, 840, 4335, 195),
     strip("Text6", 4920, 840, 4095, 195),
@@ -47,7 +56,6 @@ constexpr auto kControls = std::to_array<ControlLayout>({
     button("Add1", 240, 1680, 1455, 255),
     plain("Combo1", 2400, 1680, 1575, 285),
     {.name = "Text2", .left = 4320, .top = 1320, .width = 4215, .height = 255, .alignRight = true},
-    button("Command4", 4320, 1920, 1215, 255),
     button("Command5", 4320, 2280, 1215, 255),
     button("Command10", 4320, 2640, 1215, 255),
     button("Command6", 4320, 3000, 1215, 255),

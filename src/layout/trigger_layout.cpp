@@ -54,6 +54,14 @@ constexpr auto kControls = std::to_array<ControlLayout>({
     plain("Label7", kParameterLeft, kLabelTop, 1095, 255),
     plain("Label8", kParameterLeft, kLabelTop, 1095, 255),
     plain("Label9", kParameterLeft, kLabelTop, 1095, 255),
+    // The check strip, below the design's controls and as wide as the line box's row.
+    {.name = "GameCheck",
+     .left = 120,
+     .top = 6000,
+     .width = 9855,
+     .height = 255,
+     .foreground = kFineText,
+     .status = true},
 
     strip("Text7", 120, 960, 4335, 255),
     strip("Text6", 4560, 960, 4335, 255),

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "form/window.h"
+#include "game/check_strip.h"
 #include "line/display.h"
 #include "line/house_list.h"
 #include "line/integer_text.h"
@@ -36,6 +37,8 @@ void TeamWindow::load() {
   writeDefaultCells(cells_);
   window().setText(kNameBox, " Team Name ");
   window().setText(kLineBox, "");
+  lineText_.clear();
+  showCheck();
   fillLists();
   // The first control of the tab order holds the focus when the window opens.
   window().setFocus(kHouseBox);
@@ -69,10 +72,18 @@ void TeamWindow::hideEntryControls() {
 
 void TeamWindow::showLine() {
   line::showTeamLine(window(), cells_, lineText_, lastCell_);
+  showCheck();
 }
 
 void TeamWindow::showLineUnraised() {
   line::showTeamLineUnraised(window(), cells_, lineText_, lastCell_);
+  showCheck();
+}
+
+void TeamWindow::showCheck() {
+  game::CheckStrip strip = game::checkStrip(game::LineKind::Team, lineText_);
+  window().setText(kGameCheck, std::move(strip.text));
+  window().control(kGameCheck).toolTip = std::move(strip.toolTip);
 }
 
 void TeamWindow::newName() {

@@ -88,6 +88,8 @@ class TeamWindow : public form::TabledModel<TeamWindow> {
   }
   void showLine();
   void showLineUnraised();
+  // The check strip GameCheck: what the game will read of the line shown.
+  void showCheck();
 
   line::Cells cells_{kRecordCells};
   std::string lineText_;

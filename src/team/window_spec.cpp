@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "game/check_strip.h"
 #include "line/banner_pictures.h"
 #include "line/contact.h"
 #include "team/names.h"
@@ -27,7 +28,7 @@ constexpr bool kHidden = false;
 constexpr bool kShown = true;
 constexpr bool kLocked = true;
 
-constexpr std::array<form::ControlSpec, 54> kControls = {{
+constexpr std::array<form::ControlSpec, 55> kControls = {{
     {kBannerImage, Kind::Image},
     {kRightCornerImage, Kind::Image},
     {kLeftCornerImage, Kind::Image},
@@ -41,6 +42,7 @@ constexpr std::array<form::ControlSpec, 54> kControls = {{
     {kHouseBox, Kind::Combo, "Combo1"},
     {"Shape1", Kind::Shape},
     {kLineBox, Kind::TextBox, "Text2"},
+    {kGameCheck, Kind::Label, game::kNoLineStrip},
     {"Shape3", Kind::Shape},
     {kCategories[0].button, Kind::Button, "Infantery"},
     {kCategories[1].button, Kind::Button, "Vehicles"},
@@ -90,7 +92,7 @@ const form::WindowSpec& TeamWindow::spec() {
   static const form::WindowSpec spec{
       .id = "team",
       .caption = line::editorCaption("Korvane"),
-      .outer = {9225, 5430},
+      .outer = {9225, 5790},  // the design's 5430 twips high, and the check strip below
       .designLeft = 1890,
       .designTop = 2190,
       .controls = kControls,

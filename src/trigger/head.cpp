@@ -31,6 +31,7 @@ void TriggerWindow::takeBoxIntoCell(std::string_view box, int cell) {
   w.setFocus(box);
   lineText_ = cells_.join(1, kCellCount);
   w.setText(kLineBox, lineText_);
+  showCheck();
   w.setFocus(kLineBox);
 }
 

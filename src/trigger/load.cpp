@@ -39,6 +39,8 @@ void TriggerWindow::load() {
   writeDefaults(2);  // the name cell stays empty until New Name or a reset
   w.setText(kNameBox, " Trigger Name ");
   w.setText(kLineBox, "");
+  lineText_.clear();
+  showCheck();
   fillLists();
   // A freshly shown window focuses the first control of its tab order.
   w.setFocus(kHouseBox);

@@ -11,6 +11,8 @@ namespace trigger {
 
 inline constexpr std::string_view kNameBox = "Text1";
 inline constexpr std::string_view kLineBox = "Text2";
+// What the game will read of the line (game/check_strip.h), below all else.
+inline constexpr std::string_view kGameCheck = "GameCheck";
 inline constexpr std::string_view kRepeatBox = "Text8";
 inline constexpr std::string_view kHouseBox = "Combo1";
 inline constexpr std::string_view kNewNameButton = "Command1";

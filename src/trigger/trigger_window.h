@@ -66,6 +66,8 @@ class TriggerWindow : public form::TabledModel<TriggerWindow> {
   void leftStripMove() { pictures_.showLeftStrip(window()); }
 
   void showLine();
+  // The check strip GameCheck: what the game will read of the line shown.
+  void showCheck();
   void takeBoxIntoCell(std::string_view box, int cell);
   void writeDefaults(int firstCell);
   void hideInsertRows();

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "game/check_strip.h"
 #include "line/banner_pictures.h"
 #include "line/contact.h"
 #include "trigger/control_modes.h"
@@ -39,6 +40,7 @@ constexpr auto kControls = std::to_array<form::ControlSpec>({
     {"Label1", Kind::Label, "Trigger Name:"},
     {kNameBox, Kind::TextBox, "Text1"},
     {kLineBox, Kind::TextBox, "Text2"},
+    {kGameCheck, Kind::Label, game::kNoLineStrip},
     // House row and repeat row.
     {kCountryButton, Kind::Button, "Country Applied"},
     {kHouseBox, Kind::Combo, "Combo1"},
@@ -113,7 +115,7 @@ const form::WindowSpec& TriggerWindow::spec() {
   static const form::WindowSpec spec{
       .id = "trigger",
       .caption = line::editorCaption("Selundra"),
-      .outer = {10065, 6015},
+      .outer = {10065, 6375},  // the design's 6015 twips high, and the check strip below
       .designLeft = 1200,
       .designTop = 1800,
       .controls = kControls,

@@ -77,6 +77,25 @@ QString typedText(QLineEdit* edit) {
   return text;
 }
 
+// A status label (layout::ControlLayout::status): the dynamic property that marks its widget.
+constexpr const char* kStatusProperty = "raStatus";
+
+// Its colour follows the word after the length ("84 / 127  Error: ..."), which says the same
+// for those who do not see the colour; its accessible name is its text, so that screen readers
+// hear each change.
+void showStatus(QLabel* label, const form::Control& c) {
+  const QString text = label->text();
+  const QString word = text.section("  ", 1).section(':', 0, 0);
+  const layout::Rgb rgb = word == "Error"     ? layout::kErrorText
+                          : word == "Warning" ? layout::kWarningText
+                                              : layout::kFineText;
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour(rgb));
+  label->setPalette(palette);
+  label->setAccessibleName(text);
+  label->setAccessibleDescription(qs(c.toolTip));
+}
+
 }  // namespace
 
 WindowWidget::WindowWidget(form::WindowModel& model, const layout::WindowLayout& layout,
@@ -117,6 +136,10 @@ void WindowWidget::createGui() {
     widget->setGeometry(layout::toPixels(row.left), layout::toPixels(row.top),
                         layout::toPixels(row.width), layout::toPixels(row.height));
     applyLook(widget, row);
+    if (row.status) {
+      widget->setProperty(kStatusProperty, true);
+      static_cast<QLabel*>(widget)->setWordWrap(false);
+    }
     if (control.kind == form::Kind::Option || control.kind == form::Kind::Check ||
         control.kind == form::Kind::Combo)
       applyLightStyle(widget);
@@ -446,6 +469,7 @@ void WindowWidget::noteFocus(QWidget* now) {
 void WindowWidget::applyControl(const form::Control& c, QWidget* widget) {
   const QSignalBlocker blocker(widget);
   if (widget->isHidden() == c.visible) widget->setVisible(c.visible);
+  if (const QString tip = qs(c.toolTip); widget->toolTip() != tip) widget->setToolTip(tip);
   const QString text = qs(c.text);
   switch (c.kind) {
     case form::Kind::Button:
@@ -484,7 +508,10 @@ void WindowWidget::applyControl(const form::Control& c, QWidget* widget) {
     }
     case form::Kind::Label: {
       auto* label = static_cast<QLabel*>(widget);
-      if (label->text() != text) label->setText(text);
+      if (label->text() != text) {
+        label->setText(text);
+        if (label->property(kStatusProperty).toBool()) showStatus(label, c);
+      }
       break;
     }
     case form::Kind::Image: {

@@ -53,9 +53,10 @@ TEST_F(TeamWindowTest, WindowStartsAtItsDesignPlaceAndTheLoadCentresIt) {
   EXPECT_EQ(fresh.window().top(), 2190);
   team::TeamWindow& w = open();
   EXPECT_EQ(w.window().outerSize().width, 9225);
-  EXPECT_EQ(w.window().outerSize().height, 5430);
+  // The design's 5430 twips and the check strip below.
+  EXPECT_EQ(w.window().outerSize().height, 5790);
   EXPECT_EQ(w.window().left(), 187.5);
-  EXPECT_EQ(w.window().top(), 885);
+  EXPECT_EQ(w.window().top(), 705);
 }
 
 TEST_F(TeamWindowTest, PicturesFillSlotsOneThreeFourAndHoverSwitchesBothCorners) {

@@ -19,12 +19,13 @@ TEST(TriggerWindow, StandsAtItsDesignPlaceUntilTheLoadCentresIt) {
   EXPECT_EQ(model.window().caption(), "Ver 1.2 of Selundra " + std::string(line::kContactAddress) +
                                           " Please write if you find any bugs !");
   EXPECT_EQ(model.window().outerSize().width, 10065);
-  EXPECT_EQ(model.window().outerSize().height, 6015);
+  // The design's 6015 twips and the check strip below.
+  EXPECT_EQ(model.window().outerSize().height, 6375);
   EXPECT_EQ(model.window().left(), 1200);
   EXPECT_EQ(model.window().top(), 1800);
   model.load();
   EXPECT_EQ(model.window().left(), -232.5);
-  EXPECT_EQ(model.window().top(), 592.5);
+  EXPECT_EQ(model.window().top(), 412.5);
 }
 
 TEST(TriggerWindow, ExposesItsTwentyCellsAndPendingParamOnly) {

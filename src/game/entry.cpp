@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
+#include "game/entry.h"
+
+#include "game/limits.h"
+
+namespace game {
+
+namespace {
+
+void trim(std::string_view text, std::size_t& begin, std::size_t& end) {
+  while (begin < end && isBlank(text[begin])) ++begin;
+  while (end > begin && isBlank(text[end - 1])) --end;
+}
+
+}  // namespace
+
+std::string_view Entry::name() const {
+  return key().substr(0, kKeptNameLength);
+}
+
+Entry readEntry(const PhysicalLine& line) {
+  Entry e;
+  e.length = line.length;
+  e.kept = line.text.substr(0, kKeptLineLength);
+  if (e.kept.size() > line.length) e.kept = e.kept.substr(0, line.length);
+  e.cut = line.length > kKeptLineLength;
+  e.comment = e.kept.find(';');
+  std::size_t begin = 0;
+  std::size_t end = e.comment == std::string_view::npos ? e.kept.size() : e.comment;
+  trim(e.kept, begin, end);
+  e.contentBegin = begin;
+  e.contentEnd = end;
+  if (begin == end) return e;
+  if (e.kept[begin] == '[') {
+    const std::size_t close = e.kept.find(']', begin);
+    const std::size_t nameEnd = close == std::string_view::npos || close > end ? end : close;
+    e.kind = Entry::Kind::Section;
+    e.section = e.kept.substr(begin + 1, nameEnd - begin - 1);
+    return e;
+  }
+  const std::size_t equals = e.kept.find('=', begin);
+  if (equals == std::string_view::npos || equals >= end) {
+    e.kind = Entry::Kind::NoEquals;
+    return e;
+  }
+  e.keyBegin = begin;
+  e.keyEnd = equals;
+  trim(e.kept, e.keyBegin, e.keyEnd);
+  e.valueBegin = equals + 1;
+  e.valueEnd = end;
+  trim(e.kept, e.valueBegin, e.valueEnd);
+  if (e.keyBegin == e.keyEnd)
+    e.kind = Entry::Kind::EmptyKey;
+  else if (e.valueBegin == e.valueEnd)
+    e.kind = Entry::Kind::EmptyValue;
+  else
+    e.kind = Entry::Kind::KeyValue;
+  return e;
+}
+
+}  // namespace game

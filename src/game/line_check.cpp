@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
+#include "game/line_check.h"
+
+#include <string>
+
+#include "game/text.h"
+
+namespace game {
+
+namespace detail {
+
+void add(std::vector<Diagnostic>& out, Severity s, int field, std::size_t begin, std::size_t end,
+         std::string message) {
+  out.push_back({s, field, begin, end, std::move(message)});
+}
+
+}  // namespace detail
+
+namespace {
+
+using detail::add;
+
+void checkSkipped(const Entry& e, std::vector<Diagnostic>& out) {
+  const std::size_t b = e.contentBegin, n = e.contentEnd;
+  switch (e.kind) {
+    case Entry::Kind::NoEquals:
+      add(out, Severity::Warning, kNoField, b, n, "the line has no '=': the game skips it");
+      break;
+    case Entry::Kind::EmptyKey:
+      add(out, Severity::Warning, kNoField, b, n,
+          "the line has no name before '=': the game skips it");
+      break;
+    case Entry::Kind::EmptyValue:
+      add(out, Severity::Warning, kNoField, b, n,
+          "the line has nothing after '=': the game skips it");
+      break;
+    default:
+      break;
+  }
+}
+
+void checkName(const Entry& e, std::vector<Diagnostic>& out) {
+  const std::size_t length = e.keyEnd - e.keyBegin;
+  if (length <= kKeptNameLength) return;
+  add(out, Severity::Warning, kNoField, e.keyBegin + kKeptNameLength, e.keyEnd,
+      "the name " + quoted(e.key()) + " has " + std::to_string(length) +
+          " characters: the game keeps 23 and reads it as " + quoted(e.name()));
+}
+
+// A team's unit codes are the only fields that are not numbers.
+bool isUnitCode(const LineReading& r, int field) {
+  const int c = field - kTeamHeadFieldCount;
+  return r.kind == LineKind::Team && c >= 0 && c % 2 == 0 && c / 2 < r.classCount;
+}
+
+void checkFields(const LineReading& r, std::vector<Diagnostic>& out) {
+  for (int i = 0; i < r.count; ++i) {
+    const Field& f = r.fields[i];
+    if (f.emptyBefore != std::string_view::npos)
+      add(out, Severity::Warning, i, f.emptyBefore, f.begin,
+          "an empty field before " + fieldName(r, i) +
+              ": the game skips it, so this and every later field move one place forward");
+    if (!f.number.asWritten && !isUnitCode(r, i)) {
+      const std::string text = quoted(r.text(i));
+      add(out, Severity::Warning, i, f.begin, f.end,
+          f.number.tooLarge
+              ? fieldName(r, i) + " " + text + " is too large for the game's numbers"
+              : fieldName(r, i) + " " + text + " is not a plain number: the game reads it as " +
+                    std::to_string(f.number.value));
+    }
+  }
+}
+
+void checkCut(const LineReading& r, const PhysicalLine& line, std::vector<Diagnostic>& out) {
+  const Entry& e = r.entry;
+  const std::size_t lost = e.length - kKeptLineLength;
+  std::string message = "the game keeps 127 characters of a line: the last " +
+                        std::to_string(lost) + " of these " + std::to_string(e.length) +
+                        " are lost";
+  const bool missing = r.missingField >= 0 && e.kind == Entry::Kind::KeyValue;
+  if (missing) {
+    message += ", and with them " + fieldName(r, r.missingField) +
+               ", which the game then reads from no text and crashes";
+  } else if (r.count > 0 && r.fields[r.count - 1].end == kKeptLineLength &&
+             line.text.size() > kKeptLineLength && line.text[kKeptLineLength] != ',' &&
+             line.text[kKeptLineLength] != ':') {
+    message +=
+        "; the cut leaves " + fieldName(r, r.count - 1) + " as " + quoted(r.text(r.count - 1));
+  }
+  add(out, missing ? Severity::Error : Severity::Warning, missing ? r.missingField : kNoField,
+      kKeptLineLength, e.length, std::move(message));
+}
+
+void checkMissing(const LineReading& r, std::vector<Diagnostic>& out) {
+  const std::size_t at = r.entry.valueEnd;
+  add(out, Severity::Error, r.missingField, at, at,
+      "the line ends before " + fieldName(r, r.missingField) +
+          ": the game reads it from no text and crashes");
+}
+
+}  // namespace
+
+void checkLine(LineKind kind, const PhysicalLine& line, LineReading& r,
+               std::vector<Diagnostic>& out) {
+  r.kind = kind;
+  r.entry = readEntry(line);
+  r.count = r.extra = 0;
+  r.missingField = -1;
+  r.classCount = r.classesRead = r.missionCount = r.missionsRead = 0;
+  r.missionCountField = -1;
+  r.referenceCount = 0;
+  const Entry& e = r.entry;
+  if (e.kind == Entry::Kind::Blank || e.kind == Entry::Kind::Section) return;
+  checkSkipped(e, out);
+  if (e.comment != std::string_view::npos)
+    add(out, Severity::Warning, kNoField, e.comment, e.kept.size(),
+        "';' starts a comment: the game reads the line only up to here");
+  FieldReader reader(e.value(), e.valueBegin);
+  if (e.kind == Entry::Kind::KeyValue) {
+    checkName(e, out);
+    if (kind == LineKind::Trigger)
+      detail::readTrigger(r, reader, out);
+    else
+      detail::readTeam(r, reader, out);
+  }
+  // The cut before what it causes in the fields, so that it is the first warning of the line.
+  if (e.cut)
+    checkCut(r, line, out);
+  else if (r.missingField >= 0)
+    checkMissing(r, out);
+  if (e.kind == Entry::Kind::KeyValue && reader.irregular()) checkFields(r, out);
+}
+
+std::vector<Diagnostic> checkLine(LineKind kind, std::string_view line) {
+  std::vector<Diagnostic> out;
+  LineReading reading;
+  checkLine(kind, {line, line.size()}, reading, out);
+  return out;
+}
+
+const Diagnostic* mostSerious(const std::vector<Diagnostic>& diagnostics) {
+  const Diagnostic* warning = nullptr;
+  for (const Diagnostic& d : diagnostics) {
+    if (d.severity == Severity::Error) return &d;
+    if (!warning) warning = &d;
+  }
+  return warning;
+}
+
+std::string fieldName(const LineReading& r, int field) {
+  return r.kind == LineKind::Trigger ? detail::triggerFieldName(field)
+                                     : detail::teamFieldName(r, field);
+}
+
+}  // namespace game

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
+#pragma once
+// A whole scenario file as the game reads it, fed in pieces of any size: every line of [Trigs]
+// and [TeamTypes], the references between them, their counts and names, and the file's own
+// rules. It keeps the first characters of the line being read, the names and references of
+// the lines the game keeps, and what it reports, never the file.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/diagnostic.h"
+#include "game/explain.h"
+#include "game/line_check.h"
+
+namespace game {
+
+struct FileDiagnostic {
+  std::size_t line = 0;  // from 1
+  Diagnostic diagnostic;
+};
+
+struct ExplainedLine {
+  std::size_t line = 0;
+  LineKind kind = LineKind::Trigger;
+  int index = 0;  // its position in its section
+  std::string name;
+  std::vector<ExplainedPart> parts;
+};
+
+struct FileReport {
+  std::vector<FileDiagnostic> diagnostics;  // by line and column
+  std::vector<ExplainedLine> lines;         // when asked for
+  std::size_t notShown = 0;                 // diagnostics past the limit of what one report keeps
+  std::size_t errors = 0;                   // all of them, shown or not
+  std::size_t warnings = 0;
+  bool stopped = false;  // the file is no text; the rest of it was not read
+  int triggers = 0;
+  int teams = 0;
+  // The names of the lines the game keeps, by index, for reading references.
+  std::vector<std::string> triggerNames;
+  std::vector<std::string> teamNames;
+};
+
+class ScenarioCheck {
+ public:
+  // The most diagnostics (and explained lines) one report keeps.
+  static constexpr std::size_t kMaxReported = 10000;
+  // How much of a line is kept: the game's 127 characters and a little to tell what the cut
+  // took.
+  static constexpr std::size_t kKeep = 256;
+
+  explicit ScenarioCheck(bool explainLines = false);
+
+  // The next bytes of the file.
+  void feed(std::string_view bytes);
+  // True once the rest of the file need not be read.
+  bool stopped() const { return report_.stopped; }
+  // The end of the file: the last line, the references, the counts.
+  FileReport finish();
+
+ private:
+  enum class Section { None, Basic, Trigs, TeamTypes, Other };
+  struct PendingReference {
+    std::size_t line;
+    Reference reference;
+  };
+
+  void segment(std::string_view bytes);
+  void endLine();
+  void physicalLine(std::string_view text, std::size_t length);
+  void section(const Entry& e);
+  void basicEntry(const Entry& e);
+  void sectionLine(const PhysicalLine& line);
+  void names(const Entry& e, int index);
+  void report(Severity s, int field, std::size_t begin, std::size_t end, std::string message);
+  void resolve();
+
+  bool explain_;
+  FileReport report_;
+  std::size_t line_ = 1;
+  std::string pending_;  // the kept start of a line that runs on past the last piece
+  std::size_t pendingLength_ = 0;
+  char lastByte_ = 0;
+  bool mayHoldNul_ = false;  // the piece being read holds a NUL byte, or a CR
+  bool mayHoldCr_ = false;
+  bool sawLoneCr_ = false;
+  bool sawInvalidUtf8_ = false;
+  Section section_ = Section::None;
+  std::size_t firstSectionLine_ = 0;  // of [Trigs] or [TeamTypes]
+  std::size_t formatLine_ = 0;        // of NewINIFormat in [Basic]
+  std::size_t formatColumn_ = 0, formatEnd_ = 0;
+  int format_ = 0;
+  bool hasFormat_ = false;
+  // The kept names of one section by a hash of them in lower case: open addressing over more
+  // slots than the game keeps names. The names themselves are in the report.
+  struct NameTable {
+    static constexpr std::size_t kSlots = 256;
+    std::array<std::uint64_t, kSlots> hashes{};
+    std::array<std::int16_t, kSlots> indices;  // -1: a free slot
+    std::vector<std::size_t> lines;            // by index
+    NameTable() { indices.fill(-1); }
+  };
+  NameTable triggerTable_, teamTable_;
+  std::vector<PendingReference> references_;
+  LineReading reading_;
+  std::vector<Diagnostic> lineDiagnostics_;
+};
+
+// The whole check of text held whole.
+FileReport checkScenario(std::string_view text, bool explainLines = false);
+
+}  // namespace game

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
+#include "game/units.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace game {
+
+namespace {
+
+constexpr char lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// A code of up to 8 characters in lower case, packed into one number; 0 for longer ones,
+// which no unit has.
+constexpr std::uint64_t packed(std::string_view code) {
+  if (code.empty() || code.size() > 8) return 0;
+  std::uint64_t p = 0;
+  for (char c : code) p = (p << 8) | static_cast<unsigned char>(lower(c));
+  return p;
+}
+
+constexpr std::array<std::span<const line::Unit>, 4> kAllUnits = {line::kInfantry, line::kVehicles,
+                                                                  line::kPlanes, line::kShips};
+
+// The codes by a hash of them, open addressing: one or two looks find a code or its absence.
+struct Slot {
+  std::uint64_t code = 0;  // 0: free
+  const line::Unit* unit = nullptr;
+};
+constexpr std::size_t kSlots = 256;
+
+constexpr std::size_t slotOf(std::uint64_t code) {
+  return static_cast<std::size_t>((code * 0x9E3779B97F4A7C15ull) >> 56);
+}
+
+constexpr std::array<Slot, kSlots> kTable = [] {
+  std::array<Slot, kSlots> table{};
+  for (std::span<const line::Unit> units : kAllUnits)
+    for (const line::Unit& unit : units) {
+      const std::uint64_t code = packed(unit.code);
+      std::size_t s = slotOf(code);
+      while (table[s].code != 0) s = (s + 1) % kSlots;
+      table[s] = {code, &unit};
+    }
+  return table;
+}();
+
+constexpr bool everyCodeFits() {
+  for (std::span<const line::Unit> units : kAllUnits)
+    for (const line::Unit& unit : units)
+      if (packed(unit.code) == 0) return false;
+  return true;
+}
+static_assert(everyCodeFits(), "every unit code has 1 to 8 characters");
+
+}  // namespace
+
+const line::Unit* findUnit(std::string_view code) {
+  const std::uint64_t p = packed(code);
+  if (p == 0) return nullptr;
+  for (std::size_t s = slotOf(p); kTable[s].code != 0; s = (s + 1) % kSlots)
+    if (kTable[s].code == p) return kTable[s].unit;
+  return nullptr;
+}
+
+}  // namespace game

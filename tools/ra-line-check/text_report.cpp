@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
+// FILE:LINE:COLUMN: error: MESSAGE, the form that editors and CI systems read.
+#include <string>
+
+#include "game/limits.h"
+#include "game/text.h"
+#include "report.h"
+
+namespace tool {
+
+std::optional<std::string> referredName(const game::FileReport& report,
+                                        const game::Reference& reference) {
+  const auto& names =
+      reference.target == game::Reference::Target::Team ? report.teamNames : report.triggerNames;
+  if (reference.index < 0 || reference.index >= static_cast<int>(names.size())) return {};
+  return names[static_cast<std::size_t>(reference.index)];
+}
+
+std::string lineTitle(const game::ExplainedLine& line) {
+  return std::string(line.kind == game::LineKind::Trigger ? "trigger " : "team ") +
+         std::to_string(line.index) + " " + game::quoted(line.name);
+}
+
+namespace {
+
+class TextReport : public Report {
+ public:
+  TextReport(std::FILE* out, bool explain) : out_(out), explain_(explain) {}
+
+  void file(const CheckedFile& f) override {
+    if (!f.problem.empty()) {
+      std::fprintf(stderr, "%s: error: %s\n", f.name.c_str(), f.problem.c_str());
+      return;
+    }
+    const game::FileReport& r = f.report;
+    std::size_t next = 0;  // the next explained line
+    for (const game::FileDiagnostic& d : r.diagnostics) {
+      if (explain_)
+        while (next < r.lines.size() && r.lines[next].line <= d.line) explained(f, r.lines[next++]);
+      put(f.name + ":" + std::to_string(d.line) + ":" + std::to_string(d.diagnostic.begin + 1) +
+          (d.diagnostic.severity == game::Severity::Error ? ": error: " : ": warning: ") +
+          d.diagnostic.message + "\n");
+    }
+    if (explain_)
+      while (next < r.lines.size()) explained(f, r.lines[next++]);
+    if (r.notShown > 0)
+      put(f.name + ": note: " + std::to_string(r.notShown) +
+          " further diagnostics are not shown\n");
+  }
+
+  void finish() override { std::fflush(out_); }
+
+ private:
+  void explained(const CheckedFile& f, const game::ExplainedLine& line) {
+    std::string text =
+        f.name + ":" + std::to_string(line.line) + ":1: note: " + lineTitle(line) + " reads";
+    char separator = ':';
+    for (const game::ExplainedPart& p : line.parts) {
+      text += separator;
+      text += " " + p.what + ": " + p.reads;
+      if (p.reference) {
+        const std::optional<std::string> name = referredName(f.report, *p.reference);
+        text += name ? " (" + game::quoted(*name) + ")" : " (no such line)";
+      }
+      separator = ';';
+    }
+    put(text + "\n");
+  }
+
+  void put(const std::string& text) { std::fwrite(text.data(), 1, text.size(), out_); }
+
+  std::FILE* out_;
+  bool explain_;
+};
+
+}  // namespace
+
+std::unique_ptr<Report> textReport(std::FILE* out, bool explain) {
+  return std::make_unique<TextReport>(out, explain);
+}
+
+}  // namespace tool
