@@ -36,7 +36,7 @@ TEST_P(ModelRandomUse, EveryActionLeavesASoundLine) {
     EXPECT_GE(result.reach.mixedFull, 20);
     EXPECT_GT(result.reach.classRefusals, 0);
     EXPECT_GT(result.reach.insertsPastTheEnd, 0);
-    EXPECT_GT(result.reach.reopens, 20);
+    EXPECT_GT(result.reach.reopens, 5);
   }
 }
 

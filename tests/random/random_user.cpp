@@ -70,7 +70,11 @@ void RandomUser::changeHabits() {
   // A user who never clears keeps building until the record is full.
   weights_.clear();
   plan_.clear();
-  const int kind = std::uniform_int_distribution<int>(0, 5)(random_);
+  // The second and third episodes have a purpose, so that every run of a few episodes has both.
+  const int episode = episodes_++;
+  const int kind = episode == 1   ? 4
+                   : episode == 2 ? 5
+                                  : std::uniform_int_distribution<int>(0, 5)(random_);
   habit_ = kind == 0   ? Habit::EvenHanded
            : kind <= 2 ? Habit::Preferences
            : kind == 3 ? Habit::NeverClears

@@ -76,6 +76,7 @@ class RandomUser {
   Habit habit_ = Habit::EvenHanded;
   std::deque<Step> plan_;
   bool classNext_ = true;
+  int episodes_ = 0;
 };
 
 // The actions as an event script, one step a line.
