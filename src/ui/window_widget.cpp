@@ -19,6 +19,7 @@
 #include "layout/twips.h"
 #include "ui/accessibility.h"
 #include "ui/caption_button.h"
+#include "ui/editable_combo.h"
 #include "ui/light_controls_style.h"
 #include "ui/shape_widget.h"
 #include "ui/whole_area_buttons.h"
@@ -35,22 +36,29 @@ QColor colour(layout::Rgb rgb) {
 }
 
 QFont fontFor(layout::Font font) {
-  QFont f = QApplication::font();
+  // One font object for all widgets of a kind: copies share it, so Qt matches it only once.
+  auto bold = [](double points) {
+    QFont f = QApplication::font();
+    f.setFamily("Arial");
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+  };
+  static const QFont smallBold = bold(6.75);
+  static const QFont largeBold = bold(12);
   switch (font) {
-    case layout::Font::Window:
+    case layout::Font::Window: {
+      // Every property set, so that nothing of the window's own font shows through.
+      QFont f = QApplication::font();
+      f.setResolveMask(QFont::AllPropertiesResolved);
       return f;
+    }
     case layout::Font::SmallBold:
-      f.setFamily("Arial");
-      f.setPointSizeF(6.75);
-      f.setBold(true);
-      return f;
+      return smallBold;
     case layout::Font::LargeBold:
-      f.setFamily("Arial");
-      f.setPointSizeF(12);
-      f.setBold(true);
-      return f;
+      return largeBold;
   }
-  return f;
+  return QApplication::font();
 }
 
 constexpr int kMaxTyped = static_cast<int>(form::kMaxTypedUnits);
@@ -122,6 +130,9 @@ void WindowWidget::createGui() {
   palette.setColor(QPalette::WindowText, colour(layout_.foreground));
   setPalette(palette);
   setAutoFillBackground(true);
+  // Most controls use the small bold font: they inherit it from the window instead of each
+  // setting its own, which would send every widget and its parts a font change.
+  setFont(fontFor(layout::Font::SmallBold));
 
   options_ = new QButtonGroup(this);
   options_->setExclusive(true);
@@ -131,41 +142,57 @@ void WindowWidget::createGui() {
   for (const layout::ControlLayout& row : layout_.controls) {
     if (!w.has(row.name)) continue;
     const form::Control& control = w.control(row.name);
-    QWidget* widget = createWidget(control, row);
-    widget->setObjectName(qs(control.name));
-    widget->setGeometry(layout::toPixels(row.left), layout::toPixels(row.top),
-                        layout::toPixels(row.width), layout::toPixels(row.height));
-    applyLook(widget, row);
-    if (row.status) {
-      widget->setProperty(kStatusProperty, true);
-      static_cast<QLabel*>(widget)->setWordWrap(false);
-    }
-    if (control.kind == form::Kind::Option || control.kind == form::Kind::Check ||
-        control.kind == form::Kind::Combo)
-      applyLightStyle(widget);
-    widgets_.emplace(control.name, widget);
     if (!row.builtinPicture.empty()) builtinPictures_.emplace(control.name, row.builtinPicture);
-    names_.emplace(widget, control.name);
+    // A control hidden at the Load gets its widget when it is first shown or asked for.
+    if (control.visible)
+      buildControl(control, row);
+    else
+      deferred_.emplace(control.name, Deferred{&row, accessibleNameFor(layout_, w, row.name)});
     right = std::max(right, layout::toPixels(row.left + row.width));
     bottom = std::max(bottom, layout::toPixels(row.top + row.height));
   }
 
-  nameForAccessibility(this, layout_, w);
+  for (auto& [name, widget] : widgets_)
+    if (const QString accessible = accessibleNameFor(layout_, w, name); !accessible.isEmpty())
+      widget->setAccessibleName(accessible);
 
-  // Only the controls of the tab order take the focus from the keyboard.
-  QWidget* previous = nullptr;
-  for (std::string_view name : layout_.tabOrder) {
-    QWidget* widget = widgetFor(name);
-    if (widget == nullptr) continue;
-    if (previous != nullptr) QWidget::setTabOrder(previous, widget);
-    previous = widget;
-  }
+  chainTabOrder();
 
   // The client area shows every control whole, however small the outer size is.
   const form::Size outer = w.outerSize();
   setFixedSize(std::max(layout::toPixels(outer.width), right),
                std::max(layout::toPixels(outer.height), bottom));
   move(layout::toPixels(w.left()), layout::toPixels(w.top()));
+}
+
+QWidget* WindowWidget::buildControl(const form::Control& control,
+                                    const layout::ControlLayout& row) {
+  QWidget* widget = createWidget(control, row);
+  widget->setObjectName(qs(control.name));
+  widget->setGeometry(layout::toPixels(row.left), layout::toPixels(row.top),
+                      layout::toPixels(row.width), layout::toPixels(row.height));
+  applyLook(widget, row);
+  if (row.status) {
+    widget->setProperty(kStatusProperty, true);
+    static_cast<QLabel*>(widget)->setWordWrap(false);
+  }
+  if (control.kind == form::Kind::Option || control.kind == form::Kind::Check ||
+      control.kind == form::Kind::Combo)
+    applyLightStyle(widget);
+  widgets_.emplace(control.name, widget);
+  names_.emplace(widget, control.name);
+  return widget;
+}
+
+void WindowWidget::chainTabOrder() {
+  // Only the controls of the tab order take the focus from the keyboard.
+  QWidget* previous = nullptr;
+  for (std::string_view name : layout_.tabOrder) {
+    auto it = widgets_.find(name);
+    if (it == widgets_.end()) continue;
+    if (previous != nullptr) QWidget::setTabOrder(previous, it->second);
+    previous = it->second;
+  }
 }
 
 bool WindowWidget::event(QEvent* event) {
@@ -221,9 +248,7 @@ QWidget* WindowWidget::createWidget(const form::Control& control,
       return edit;
     }
     case form::Kind::Combo: {
-      auto* combo = new QComboBox(this);
-      combo->setEditable(true);
-      combo->setCompleter(nullptr);
+      auto* combo = newEditableCombo(this);
       combo->setInsertPolicy(QComboBox::NoInsert);
       combo->setMaxVisibleItems(20);
       combo->lineEdit()->setMaxLength(kMaxTyped);
@@ -261,7 +286,7 @@ QWidget* WindowWidget::createWidget(const form::Control& control,
 }
 
 void WindowWidget::applyLook(QWidget* widget, const layout::ControlLayout& layout) const {
-  widget->setFont(fontFor(layout.font));
+  if (layout.font != layout::Font::SmallBold) widget->setFont(fontFor(layout.font));
   QPalette palette = widget->palette();
   if (layout.foreground) {
     const QColor fg = colour(*layout.foreground);
@@ -302,8 +327,9 @@ void WindowWidget::applyLook(QWidget* widget, const layout::ControlLayout& layou
   }
 }
 
-void WindowWidget::connectEvents() {
+void WindowWidget::connectEvents(QWidget* only) {
   for (auto& [name, widget] : widgets_) {
+    if (only != nullptr && widget != only) continue;
     const std::string control = name;
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
       connect(button, &QAbstractButton::clicked, this,
@@ -436,7 +462,9 @@ void WindowWidget::detach() {
 
 QWidget* WindowWidget::widgetFor(std::string_view control) const {
   auto it = widgets_.find(control);
-  return it == widgets_.end() ? nullptr : it->second;
+  if (it != widgets_.end()) return it->second;
+  // Building a deferred widget changes nothing that the window shows.
+  return const_cast<WindowWidget*>(this)->buildDeferred(control);
 }
 
 std::string WindowWidget::controlOf(const QObject* widget) const {
@@ -549,7 +577,8 @@ void WindowWidget::updateControls() {
   const form::Window& w = model_->window();
   if (windowTitle() != qs(w.caption())) setWindowTitle(qs(w.caption()));
   for (const form::Control& c : w.controls())
-    if (QWidget* widget = widgetFor(c.name)) applyControl(c, widget);
+    if (QWidget* widget = c.visible ? widgetFor(c.name) : builtWidget(c.name))
+      applyControl(c, widget);
   mirrorStacking();
   if (QWidget* target = widgetFor(w.focus()); target != nullptr && !target->isHidden())
     if (focusedControl() != w.focus()) target->setFocus(Qt::OtherFocusReason);
