@@ -22,15 +22,15 @@ QWidget* WindowWidget::builtWidget(std::string_view control) const {
 
 QWidget* WindowWidget::buildDeferred(std::string_view control) {
   auto it = deferred_.find(control);
-  if (it == deferred_.end()) return nullptr;
+  if (it == deferred_.end() || model_ == nullptr) return nullptr;
   const Deferred deferred = it->second;
   deferred_.erase(it);
-  const form::Control& c = model_.window().control(control);
+  const form::Control& c = model_->window().control(control);
   QWidget* widget = buildControl(c, *deferred.row);
   if (!deferred.accessibleName.isEmpty()) widget->setAccessibleName(deferred.accessibleName);
   // The new widget goes just beneath the first widget built that the window stacks above it.
   const std::vector<const layout::ControlLayout*> order =
-      layout::stackingOrder(layout_, model_.window());
+      layout::stackingOrder(layout_, model_->window());
   auto at = std::find(order.begin(), order.end(), deferred.row);
   for (auto later = at == order.end() ? at : at + 1; later != order.end(); ++later)
     if (QWidget* above = builtWidget((*later)->name)) {

@@ -13,8 +13,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <algorithm>
-#include <limits>
 
+#include "form/typed_text.h"
 #include "form/user_actions.h"
 #include "layout/twips.h"
 #include "ui/accessibility.h"
@@ -61,7 +61,29 @@ QFont fontFor(layout::Font font) {
   return QApplication::font();
 }
 
-constexpr int kUnlimited = std::numeric_limits<int>::max();
+constexpr int kMaxTyped = static_cast<int>(form::kMaxTypedUnits);
+
+// Typing and pasting stop at kMaxTyped code units; the program's own text (a line longer than
+// that) is shown whole. The box's limit is lowered again with the user's first edit.
+void setLimitedText(QLineEdit* edit, const QString& text) {
+  const int limit = std::max(kMaxTyped, static_cast<int>(text.size()));
+  if (edit->maxLength() != limit) edit->setMaxLength(limit);
+  if (edit->text() != text) edit->setText(text);
+}
+
+// The text a user's edit leaves in the box, within kMaxTyped: Qt cuts a paste at the limit
+// even between the two halves of a character beyond the Basic Multilingual Plane, whose lone
+// first half then goes too, as the models count whole characters.
+QString typedText(QLineEdit* edit) {
+  if (edit->maxLength() != kMaxTyped) edit->setMaxLength(kMaxTyped);
+  QString text = edit->text();
+  if (text.size() == kMaxTyped && text.back().isHighSurrogate()) {
+    text.chop(1);
+    const QSignalBlocker blocker(edit);
+    edit->setText(text);
+  }
+  return text;
+}
 
 // A status label (layout::ControlLayout::status): the dynamic property that marks its widget.
 constexpr const char* kStatusProperty = "raStatus";
@@ -89,7 +111,7 @@ WindowWidget::WindowWidget(form::WindowModel& model, const layout::WindowLayout&
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      model_(model),
+      model_(&model),
       layout_(layout),
       pictures_(pictures),
       onUserClose_(std::move(onUserClose)) {
@@ -100,8 +122,8 @@ WindowWidget::WindowWidget(form::WindowModel& model, const layout::WindowLayout&
 }
 
 void WindowWidget::createGui() {
-  const form::Window& w = model_.window();
-  setObjectName(QString::fromUtf8(model_.id().data(), static_cast<int>(model_.id().size())));
+  const form::Window& w = model_->window();
+  setObjectName(QString::fromUtf8(model_->id().data(), static_cast<int>(model_->id().size())));
   setWindowTitle(qs(w.caption()));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, colour(layout_.background));
@@ -190,6 +212,7 @@ void WindowWidget::applyLightStyle(QWidget* button) {
 }
 
 void WindowWidget::fitToFrame() {
+  if (model_ == nullptr) return;
   const int frameWidth = frameGeometry().width() - geometry().width();
   const int frameHeight = frameGeometry().height() - geometry().height();
   const QSize frame(frameWidth, frameHeight);
@@ -201,7 +224,7 @@ void WindowWidget::fitToFrame() {
     right = std::max(right, layout::toPixels(row.left + row.width));
     bottom = std::max(bottom, layout::toPixels(row.top + row.height));
   }
-  const form::Size outer = model_.window().outerSize();
+  const form::Size outer = model_->window().outerSize();
   setFixedSize(std::max(layout::toPixels(outer.width) - frameWidth, right),
                std::max(layout::toPixels(outer.height) - frameHeight, bottom));
 }
@@ -216,11 +239,11 @@ QWidget* WindowWidget::createWidget(const form::Control& control,
     }
     case form::Kind::TextBox: {
       auto* edit = new QLineEdit(this);
-      edit->setMaxLength(kUnlimited);
+      edit->setMaxLength(kMaxTyped);
       edit->setFrame(layout.border);
       edit->setReadOnly(control.readOnly);
       if (layout.alignRight) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      if (model_.hasHandler(control.name, form::Event::MouseMove)) edit->setMouseTracking(true);
+      if (model_->hasHandler(control.name, form::Event::MouseMove)) edit->setMouseTracking(true);
       edit->installEventFilter(this);
       return edit;
     }
@@ -228,7 +251,7 @@ QWidget* WindowWidget::createWidget(const form::Control& control,
       auto* combo = newEditableCombo(this);
       combo->setInsertPolicy(QComboBox::NoInsert);
       combo->setMaxVisibleItems(20);
-      combo->lineEdit()->setMaxLength(kUnlimited);
+      combo->lineEdit()->setMaxLength(kMaxTyped);
       // The wheel turns only the combo that has the keyboard focus.
       combo->setFocusPolicy(Qt::StrongFocus);
       combo->installEventFilter(this);
@@ -312,29 +335,29 @@ void WindowWidget::connectEvents(QWidget* only) {
       connect(button, &QAbstractButton::clicked, this,
               [this, control] { userAction(control, form::Event::Click); });
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-      connect(combo, &QComboBox::editTextChanged, this, [this, control](const QString& text) {
-        if (updating_) return;
-        model_.window().setText(control, text.toStdString());
-        model_.window().setFocus(control);
+      connect(combo, &QComboBox::editTextChanged, this, [this, control, combo] {
+        if (updating_ || model_ == nullptr) return;
+        model_->window().setText(control, typedText(combo->lineEdit()).toStdString());
+        model_->window().setFocus(control);
       });
       connect(combo, &QComboBox::activated, this, [this, control](int row) {
-        if (updating_) return;
-        model_.window().selectRow(control, row);
-        model_.window().setFocus(control);
+        if (updating_ || model_ == nullptr) return;
+        model_->window().selectRow(control, row);
+        model_->window().setFocus(control);
       });
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-      connect(edit, &QLineEdit::textEdited, this, [this, control](const QString& text) {
-        if (updating_) return;
-        model_.window().setText(control, text.toStdString());
-        model_.window().setFocus(control);
+      connect(edit, &QLineEdit::textEdited, this, [this, control, edit] {
+        if (updating_ || model_ == nullptr) return;
+        model_->window().setText(control, typedText(edit).toStdString());
+        model_->window().setFocus(control);
       });
     }
   }
 }
 
 void WindowWidget::userAction(const std::string& control, form::Event event) {
-  if (!model_.window().has(control)) return;
-  form::Window& w = model_.window();
+  if (model_ == nullptr || !model_->window().has(control)) return;
+  form::Window& w = model_->window();
   if (event == form::Event::Click) {
     const form::Control& c = w.control(control);
     if (form::takesFocus(c.kind)) w.setFocus(control);
@@ -342,7 +365,7 @@ void WindowWidget::userAction(const std::string& control, form::Event event) {
     form::beforeClick(w, control,
                       box != nullptr ? std::optional<int>(box->isChecked() ? 1 : 0) : std::nullopt);
   }
-  model_.handle(control, event);
+  model_->handle(control, event);
   updateControls();
   if (event != form::Event::Click) return;
   applyModelFocus();
@@ -367,26 +390,27 @@ bool WindowWidget::moveInOptionGroup(QAbstractButton* from, int key) {
 }
 
 void WindowWidget::applyModelFocus() {
-  const form::Window& w = model_.window();
+  const form::Window& w = model_->window();
   updating_ = true;
   if (QWidget* target = widgetFor(w.focus()); target != nullptr && !target->isHidden())
     if (focusedControl() != w.focus()) target->setFocus(Qt::OtherFocusReason);
   updating_ = false;
   // After a handler has shown the line, its whole text is selected, ready for Ctrl+C.
-  if (!model_.lineBox().empty() && w.focus() == model_.lineBox())
-    if (auto* line = qobject_cast<QLineEdit*>(widgetFor(model_.lineBox()))) line->selectAll();
+  if (!model_->lineBox().empty() && w.focus() == model_->lineBox())
+    if (auto* line = qobject_cast<QLineEdit*>(widgetFor(model_->lineBox()))) line->selectAll();
 }
 
 void WindowWidget::focusedByUser(const std::string& control) {
-  form::focusByUser(model_, control);
+  form::focusByUser(*model_, control);
   updateControls();
 }
 
 bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (model_ == nullptr) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::MouseMove: {
       auto it = names_.find(watched);
-      if (it != names_.end() && model_.hasHandler(it->second, form::Event::MouseMove))
+      if (it != names_.end() && model_->hasHandler(it->second, form::Event::MouseMove))
         userAction(it->second, form::Event::MouseMove);
       break;
     }
@@ -424,9 +448,16 @@ bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
 
 void WindowWidget::closeEvent(QCloseEvent* event) {
   event->accept();
-  if (closing_) return;
+  if (closing_ || model_ == nullptr) return;
   closing_ = true;
   if (onUserClose_) onUserClose_();
+}
+
+void WindowWidget::detach() {
+  model_ = nullptr;
+  // Clicks and keys that the window system delivered together with the close still arrive;
+  // a disabled window and its controls take none of them.
+  setEnabled(false);
 }
 
 QWidget* WindowWidget::widgetFor(std::string_view control) const {
@@ -453,11 +484,11 @@ std::string WindowWidget::focusedControl() const {
 }
 
 void WindowWidget::noteFocus(QWidget* now) {
-  if (updating_) return;
+  if (updating_ || model_ == nullptr) return;
   for (QObject* o = now; o != nullptr && o != this; o = o->parent()) {
     auto it = names_.find(o);
     if (it != names_.end()) {
-      model_.window().setFocus(it->second);
+      model_->window().setFocus(it->second);
       return;
     }
   }
@@ -482,8 +513,7 @@ void WindowWidget::applyControl(const form::Control& c, QWidget* widget) {
       break;
     }
     case form::Kind::TextBox: {
-      auto* edit = static_cast<QLineEdit*>(widget);
-      if (edit->text() != text) edit->setText(text);
+      setLimitedText(static_cast<QLineEdit*>(widget), text);
       break;
     }
     case form::Kind::Combo: {
@@ -501,7 +531,7 @@ void WindowWidget::applyControl(const form::Control& c, QWidget* widget) {
       }
       if (c.selected >= 0 && combo->currentIndex() != c.selected)
         combo->setCurrentIndex(c.selected);
-      if (combo->currentText() != text) combo->setEditText(text);
+      setLimitedText(combo->lineEdit(), text);
       break;
     }
     case form::Kind::Label: {
@@ -529,7 +559,7 @@ void WindowWidget::applyControl(const form::Control& c, QWidget* widget) {
 }
 
 void WindowWidget::mirrorStacking() {
-  const form::Window& w = model_.window();
+  const form::Window& w = model_->window();
   if (w.raiseCount() == mirroredRaises_) return;
   std::vector<const form::Control*> lifted;
   for (const form::Control& c : w.controls())
@@ -542,8 +572,9 @@ void WindowWidget::mirrorStacking() {
 }
 
 void WindowWidget::updateControls() {
+  if (model_ == nullptr) return;
   updating_ = true;
-  const form::Window& w = model_.window();
+  const form::Window& w = model_->window();
   if (windowTitle() != qs(w.caption())) setWindowTitle(qs(w.caption()));
   for (const form::Control& c : w.controls())
     if (QWidget* widget = c.visible ? widgetFor(c.name) : builtWidget(c.name))

@@ -27,7 +27,11 @@ class WindowWidget : public QWidget {
   WindowWidget(form::WindowModel& model, const layout::WindowLayout& layout,
                const PictureStore* pictures, std::function<void()> onUserClose);
 
-  form::WindowModel& model() { return model_; }
+  // The window's model; only while it is open (see detach()).
+  form::WindowModel& model() { return *model_; }
+  // The window's model is about to be destroyed: from now on the window takes no input and
+  // never touches the model again, however long Qt keeps the widget before deleting it.
+  void detach();
   // The widget of a control, found by its name (also its objectName); nullptr when unknown.
   QWidget* widgetFor(std::string_view control) const;
   // The control that holds this window's keyboard focus, by name; empty when none.
@@ -77,7 +81,7 @@ class WindowWidget : public QWidget {
   // Gives the focus to the control where the model says, with the line box's text selected.
   void applyModelFocus();
 
-  form::WindowModel& model_;
+  form::WindowModel* model_;  // nullptr once detached
   const layout::WindowLayout& layout_;
   const PictureStore* pictures_;
   std::function<void()> onUserClose_;
