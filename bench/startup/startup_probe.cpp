@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Red Alert line composer authors
-// The program itself, set up exactly as its main() does, with a probe that prints when the
-// launcher was first painted and, after a click on the launcher's button, when the editor's
-// window was first painted; with `both`, then the same for the team window (a session with both
-// editors open). The program stays unchanged: no hook, no environment variable.
+// The program itself, set up by the same DesktopSession as its main(), with a probe that prints
+// when the launcher was first painted and, after a click on the launcher's button, when the
+// editor's window was first painted; with `both`, then the same for the team window (a session with
+// both editors open). The program stays unchanged: no hook, no environment variable.
 //   startup-probe trigger|team|both
 
 #include <QPushButton>
@@ -13,12 +13,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/program.h"
 #include "first_paint.h"
-#include "ui/picture_store.h"
-#include "ui/program_icon.h"
-#include "ui/screen_environment.h"
-#include "ui/window_set.h"
+#include "ui/desktop_session.h"
 
 namespace {
 
@@ -42,8 +38,6 @@ int main(int argc, char** argv) {
   std::unique_ptr<startup::FirstPaint> editorPaint;
 
   QApplication application(argc, argv);
-  application.setQuitOnLastWindowClosed(false);
-  application.setWindowIcon(ui::programIcon());
 
   // Clicks the launcher's button of the next editor, or ends once all are painted.
   std::function<void()> openNext = [&] {
@@ -74,14 +68,7 @@ int main(int argc, char** argv) {
                                       openNext();
                                     });
 
-  ui::PictureStore pictures;
-  ui::WindowSet windows(&pictures);
-
-  app::Program program(ui::screenEnvironment(&pictures), &windows);
-  windows.onUserClose([&program](form::WindowModel& model) {
-    program.close(model);
-    if (!program.running()) QCoreApplication::quit();
-  });
-  program.start();
+  ui::DesktopSession session(application);
+  session.start();
   return application.exec();
 }
