@@ -134,15 +134,16 @@ BENCHMARK(BM_QtTeamClassShift)
     ->UseManualTime()
     ->Iterations(40);
 
-// 45 classes fill the record to cell 100; "New Name" then shows the whole line.
+// 44 classes, the most a team takes, fill the record to cell 98 and the mission count behind
+// them to cell 99; "New Name" then shows the whole line.
 void BM_QtShowTeamLine(benchmark::State& state) {
   Screen s;
   s.drive().click(WindowId::Launcher, "Command2");
-  for (int c = 0; c < 45; ++c) enterClass(s, "9");
-  if (s.drive().program().model(WindowId::Team)->cell(100) == ",0") std::abort();
+  for (int c = 0; c < 44; ++c) enterClass(s, "9");
+  if (s.drive().program().model(WindowId::Team)->cell(98) == ",0") std::abort();
   for (auto _ : state) state.SetIterationTime(s.clickUntilLinePainted(WindowId::Team, "Command1"));
 }
-BENCHMARK(BM_QtShowTeamLine)->Name("Qt/team ShowTeamLine, 100 used cells")->UseManualTime();
+BENCHMARK(BM_QtShowTeamLine)->Name("Qt/team ShowTeamLine, 44 classes (99 cells)")->UseManualTime();
 
 // The floor: the toolkit repainting the line box with a new text of the same length, and
 // repainting the whole editor window, with no handler at all.

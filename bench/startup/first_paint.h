@@ -2,10 +2,11 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // Tells when a window has first been painted: at its first paint event the probe queues a call,
-// which runs once the paint and the flush to the screen are done.
+// which runs once the paint and the flush to the screen are done. And clicks a button.
 
 #include <QApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QWidget>
 #include <ctime>
 #include <functional>
@@ -17,6 +18,18 @@ inline long long monotonicNanoseconds() {
   timespec t{};
   clock_gettime(CLOCK_MONOTONIC, &t);
   return static_cast<long long>(t.tv_sec) * 1'000'000'000LL + t.tv_nsec;
+}
+
+// A press and release in the middle of a button, as the pointer gives them.
+inline void clickOn(QWidget* button) {
+  const QPointF at = QPointF(button->rect().center());
+  const QPointF global = button->mapToGlobal(at);
+  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(button, &press);
+  QApplication::sendEvent(button, &release);
 }
 
 class FirstPaint : public QObject {

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Red Alert line composer authors
-// Start-up of the program against a bare Qt Widgets window of the same size: the time from
-// process start to the launcher's first paint, and from the click on "Trigger editor" or "Team
-// editor" to that window's first paint; medians of many runs, the ratio to the floor, and peak
-// resident memory.
+// Start-up of the program against bare Qt Widgets programs (bench/startup/bare_window.cpp): the
+// time from process start to the launcher's first paint against a bare window of the launcher's
+// size with its four controls; the click on "Trigger editor" or "Team editor" to that window's
+// first paint against a bare window that builds the same widgets the plain way (and, for
+// reference, an empty window of the editor's size); the peak resident memory of a session with
+// both editors open against a bare program that opens two empty windows (and one that builds
+// the same widgets). Medians of many runs, the program and the floors interleaved so that the
+// machine's noise falls on all alike; each ratio beside its goal.
 //   startup-compare [--runs N] [--xvfb]
-// Without --xvfb it runs on Qt's offscreen platform; with it, on a private Xvfb display.
+// Without --xvfb it runs on Qt's offscreen platform; with it, on a private Xvfb display with
+// openbox managing the windows.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -82,7 +87,7 @@ Sample runOnce(const std::vector<std::string>& command) {
   std::istringstream in(report);
   for (std::string word; in >> word;) {
     if (word == "painted") in >> painted;
-    if (word == "editor") in >> clicked >> editorPainted;
+    if (word == "editor" && editorPainted == 0) in >> clicked >> editorPainted;
   }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || painted == 0 || editorPainted == 0) {
     std::fprintf(stderr, "%s did not report its paints (status %d)\n", argv[0], status);
@@ -109,6 +114,34 @@ void stopXvfb() {
   if (xvfb > 0) kill(xvfb, SIGTERM);
 }
 
+// A window manager, as on a desktop: it frames and maps the windows; stopped at exit.
+pid_t windowManager = 0;
+void stopWindowManager() {
+  if (windowManager > 0) kill(windowManager, SIGTERM);
+}
+
+bool windowManagerRuns() {
+  const char* check = "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'";
+  return std::system(check) == 0;
+}
+
+void startWindowManager() {
+  char program[] = "/usr/bin/openbox";
+  char* argv[] = {program, nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  if (posix_spawn(&windowManager, argv[0], &actions, nullptr, argv, environ) != 0) {
+    std::fprintf(stderr, "cannot start openbox\n");
+    std::exit(1);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  std::atexit(stopWindowManager);
+  for (int i = 0; i < 100 && !windowManagerRuns(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
+
 void startXvfb() {
   int display = 90;
   while (fs::exists("/tmp/.X" + std::to_string(display) + "-lock")) ++display;
@@ -131,6 +164,7 @@ void startXvfb() {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   setenv("DISPLAY", name.c_str(), 1);
   setenv("QT_QPA_PLATFORM", "xcb", 1);
+  startWindowManager();
 }
 
 std::string machine() {
@@ -174,54 +208,77 @@ int main(int argc, char** argv) {
   else
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
-  // The floor's windows measure what the program's windows measure.
+  // The floors' windows measure what the program's windows measure.
   const form::Size launcher = app::Launcher(form::Environment{}, {}).window().outerSize();
   const form::Size trigger = trigger::TriggerWindow(form::Environment{}).window().outerSize();
   const form::Size team = team::TeamWindow(form::Environment{}).window().outerSize();
+  auto editorSpec = [](form::Size size, const std::string& widgets) {
+    std::string spec = pixels(size.width) + "," + pixels(size.height);
+    return widgets.empty() ? spec : spec + "," + widgets;
+  };
+  auto floor = [&](std::vector<std::string> editors) {
+    std::vector<std::string> command = {bare, pixels(launcher.width), pixels(launcher.height)};
+    command.insert(command.end(), editors.begin(), editors.end());
+    return command;
+  };
+  struct Runs {
+    std::vector<std::string> command;
+    std::vector<Sample> samples;
+  };
   struct Editor {
     const char* name;
-    form::Size size;
-    std::vector<Sample> program, floor;
+    Runs program, sameWidgets, empty;
   };
-  std::vector<Editor> editors = {{"trigger", trigger, {}, {}}, {"team", team, {}, {}}};
-  auto floorCommand = [&](const Editor& e) {
-    return std::vector<std::string>{bare, pixels(launcher.width), pixels(launcher.height),
-                                    pixels(e.size.width), pixels(e.size.height)};
-  };
-  // One run of each first, to fill the page cache; then the runs, interleaved.
-  for (Editor& e : editors) {
-    runOnce({probe, e.name});
-    runOnce(floorCommand(e));
-  }
-  for (int r = 0; r < runs; ++r)
-    for (Editor& e : editors) {
-      e.program.push_back(runOnce({probe, e.name}));
-      e.floor.push_back(runOnce(floorCommand(e)));
-    }
+  std::vector<Editor> editors;
+  for (auto [name, size] : {std::pair{"trigger", trigger}, std::pair{"team", team}})
+    editors.push_back({name,
+                       {{probe, name}, {}},
+                       {floor({editorSpec(size, name)}), {}},
+                       {floor({editorSpec(size, "")}), {}}});
+  Runs session{{probe, "both"}, {}};
+  Runs bareSession{floor({editorSpec(trigger, ""), editorSpec(team, "")}), {}};
+  Runs plainSession{floor({editorSpec(trigger, "trigger"), editorSpec(team, "team")}), {}};
+  std::vector<Runs*> all = {&session, &bareSession, &plainSession};
+  for (Editor& e : editors)
+    for (Runs* r : {&e.program, &e.sameWidgets, &e.empty}) all.push_back(r);
 
-  auto pick = [](const std::vector<Sample>& v, double Sample::*field) {
+  // One run of each first, to fill the page cache; then the runs, interleaved.
+  for (Runs* r : all) runOnce(r->command);
+  for (int i = 0; i < runs; ++i)
+    for (Runs* r : all) r->samples.push_back(runOnce(r->command));
+
+  auto pick = [](const Runs& r, double Sample::*field) {
     std::vector<double> out;
-    for (const Sample& s : v) out.push_back(s.*field);
-    return out;
+    for (const Sample& s : r.samples) out.push_back(s.*field);
+    return median(out);
   };
   std::vector<double> startProgram, startFloor;
-  for (const Editor& e : editors) {
-    for (double v : pick(e.program, &Sample::startMs)) startProgram.push_back(v);
-    for (double v : pick(e.floor, &Sample::startMs)) startFloor.push_back(v);
-  }
+  for (const Runs* r : all)
+    for (const Sample& s : r->samples)
+      (r->command.front() == probe ? startProgram : startFloor).push_back(s.startMs);
+
   std::printf("Start-up on %s, medians of %d runs; %s\n",
-              onXvfb ? "Xvfb (xcb)" : "the offscreen platform", runs, machine().c_str());
-  std::printf("%-40s %10s %10s %7s\n", "", "program", "floor", "ratio");
-  auto row = [](const std::string& what, double program, double floor, const char* unit) {
-    std::printf("%-40s %7.1f %-2s %7.1f %-2s %6.2f\n", what.c_str(), program, unit, floor, unit,
-                program / floor);
+              onXvfb ? "Xvfb (xcb) with openbox" : "the offscreen platform", runs,
+              machine().c_str());
+  std::printf("%-44s %10s %10s %7s %6s\n", "", "program", "floor", "ratio", "goal");
+  auto row = [](const std::string& what, double program, double bare, const char* unit,
+                double goal) {
+    std::printf("%-44s %7.1f %-2s %7.1f %-2s %6.2f %6.2f %s\n", what.c_str(), program, unit, bare,
+                unit, program / bare, goal, program / bare <= goal ? "met" : "MISSED");
   };
-  row("process start to launcher painted", median(startProgram), median(startFloor), "ms");
+  row("process start to launcher painted", median(startProgram), median(startFloor), "ms", 1.10);
   for (const Editor& e : editors)
-    row(std::string("click to ") + e.name + " window painted",
-        median(pick(e.program, &Sample::clickMs)), median(pick(e.floor, &Sample::clickMs)), "ms");
+    row(std::string("click to ") + e.name + " window painted", pick(e.program, &Sample::clickMs),
+        pick(e.sameWidgets, &Sample::clickMs), "ms", 0.75);
+  row("peak resident memory, both editors open", pick(session, &Sample::peakMiB),
+      pick(bareSession, &Sample::peakMiB), "MB", 1.25);
+  std::printf(
+      "Floors: the launcher's size with its four controls; the same widgets built "
+      "plainly; two empty editor windows.\nFor reference:\n");
   for (const Editor& e : editors)
-    row(std::string("peak resident memory, ") + e.name + " run",
-        median(pick(e.program, &Sample::peakMiB)), median(pick(e.floor, &Sample::peakMiB)), "MB");
+    std::printf("  click to an empty window of the %s window's size painted: %.1f ms\n", e.name,
+                pick(e.empty, &Sample::clickMs));
+  std::printf("  peak resident memory, the same widgets of both editors built plainly: %.1f MB\n",
+              pick(plainSession, &Sample::peakMiB));
   return 0;
 }

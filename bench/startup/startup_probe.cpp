@@ -1,22 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Red Alert line composer authors
-// The program itself, set up exactly as its main() does, with a probe that prints when the
-// launcher was first painted and, after a click on the launcher's button, when the editor's
-// window was first painted. The program stays unchanged: no hook, no environment variable.
-//   startup-probe trigger|team
+// The program itself, set up by the same DesktopSession as its main(), with a probe that prints
+// when the launcher was first painted and, after a click on the launcher's button, when the
+// editor's window was first painted; with `both`, then the same for the team window (a session with
+// both editors open). The program stays unchanged: no hook, no environment variable.
+//   startup-probe trigger|team|both
 
-#include <QMouseEvent>
 #include <QPushButton>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <vector>
 
-#include "app/program.h"
 #include "first_paint.h"
-#include "ui/picture_store.h"
-#include "ui/program_icon.h"
-#include "ui/screen_environment.h"
-#include "ui/window_set.h"
+#include "ui/desktop_session.h"
 
 namespace {
 
@@ -24,59 +22,53 @@ bool inWindow(QWidget* w, const char* name) {
   return w->window()->objectName() == name;
 }
 
-// A press and release in the middle of the button, as the pointer gives them.
-void clickOn(QWidget* button) {
-  const QPointF at = QPointF(button->rect().center());
-  const QPointF global = button->mapToGlobal(at);
-  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
-                    Qt::NoModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
-                      Qt::NoModifier);
-  QApplication::sendEvent(button, &press);
-  QApplication::sendEvent(button, &release);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 || (std::strcmp(argv[1], "trigger") != 0 && std::strcmp(argv[1], "team") != 0))
+  if (argc != 2) return 2;
+  std::vector<const char*> editors;
+  if (std::strcmp(argv[1], "both") == 0)
+    editors = {"trigger", "team"};
+  else if (std::strcmp(argv[1], "trigger") == 0 || std::strcmp(argv[1], "team") == 0)
+    editors = {argv[1]};
+  else
     return 2;
-  const char* editor = argv[1];
   long long clicked = 0;
+  std::size_t opened = 0;
   std::unique_ptr<startup::FirstPaint> editorPaint;
 
   QApplication application(argc, argv);
-  application.setQuitOnLastWindowClosed(false);
-  application.setWindowIcon(ui::programIcon());
 
-  startup::FirstPaint launcherPaint(
-      [](QWidget* w) { return inWindow(w, "launcher"); },
-      [&] {
-        std::printf("painted %lld\n", startup::monotonicNanoseconds());
-        QWidget* launcher = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-          if (w->objectName() == "launcher") launcher = w;
-        auto* button = launcher->findChild<QWidget*>(
-            std::strcmp(editor, "trigger") == 0 ? "Command1" : "Command2");
-        editorPaint = std::make_unique<startup::FirstPaint>(
-            [editor](QWidget* w) { return inWindow(w, editor); },
-            [&] {
-              std::printf("editor %lld %lld\n", clicked, startup::monotonicNanoseconds());
-              std::fflush(stdout);
-              QCoreApplication::exit(0);
-            });
-        clicked = startup::monotonicNanoseconds();
-        clickOn(button);
-      });
+  // Clicks the launcher's button of the next editor, or ends once all are painted.
+  std::function<void()> openNext = [&] {
+    if (opened == editors.size()) {
+      std::fflush(stdout);
+      QCoreApplication::exit(0);
+      return;
+    }
+    const char* editor = editors[opened++];
+    QWidget* launcher = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "launcher") launcher = w;
+    auto* button = launcher->findChild<QWidget*>(std::strcmp(editor, "trigger") == 0 ? "Command1"
+                                                                                     : "Command2");
+    editorPaint = std::make_unique<startup::FirstPaint>(
+        [editor](QWidget* w) { return inWindow(w, editor); },
+        [&] {
+          std::printf("editor %lld %lld\n", clicked, startup::monotonicNanoseconds());
+          openNext();
+        });
+    clicked = startup::monotonicNanoseconds();
+    startup::clickOn(button);
+  };
+  startup::FirstPaint launcherPaint([](QWidget* w) { return inWindow(w, "launcher"); },
+                                    [&] {
+                                      std::printf("painted %lld\n",
+                                                  startup::monotonicNanoseconds());
+                                      openNext();
+                                    });
 
-  ui::PictureStore pictures;
-  ui::WindowSet windows(&pictures);
-
-  app::Program program(ui::screenEnvironment(&pictures), &windows);
-  windows.onUserClose([&program](form::WindowModel& model) {
-    program.close(model);
-    if (!program.running()) QCoreApplication::quit();
-  });
-  program.start();
+  ui::DesktopSession session(application);
+  session.start();
   return application.exec();
 }

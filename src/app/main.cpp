@@ -9,11 +9,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "app/program.h"
-#include "ui/picture_store.h"
-#include "ui/program_icon.h"
-#include "ui/screen_environment.h"
-#include "ui/window_set.h"
+#include "ui/desktop_session.h"
 
 namespace {
 
@@ -87,18 +83,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication application(argc, argv);
-  application.setQuitOnLastWindowClosed(false);
-  application.setWindowIcon(ui::programIcon());
-
-  ui::PictureStore pictures;
-  ui::WindowSet windows(&pictures);
-
-  app::Program program(ui::screenEnvironment(&pictures), &windows);
-  // The program ends with its last window.
-  windows.onUserClose([&program](form::WindowModel& model) {
-    program.close(model);
-    if (!program.running()) QCoreApplication::quit();
-  });
-  program.start();
+  ui::DesktopSession session(application);
+  session.start();
   return application.exec();
 }

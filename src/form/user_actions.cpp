@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #include "form/user_actions.h"
 
+#include "form/typed_text.h"
+
 namespace form {
 
 std::string_view describe(ActionError error) {
@@ -89,7 +91,7 @@ ActionError move(WindowModel& model, std::string_view name) {
 ActionError type(WindowModel& model, std::string_view name, std::string text) {
   if (ActionError e = refusal(model.window(), Verb::Type, name); e != ActionError::None) return e;
   focusOnto(model, name);
-  model.window().setText(name, std::move(text));
+  model.window().setText(name, capTyped(std::move(text)));
   return ActionError::None;
 }
 

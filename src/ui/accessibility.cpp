@@ -19,26 +19,17 @@ bool hasCaption(form::Kind kind) {
 
 }  // namespace
 
-void nameForAccessibility(QWidget* window, const layout::WindowLayout& layout,
-                          const form::Window& model) {
-  auto widgetFor = [window](std::string_view name) {
-    return window->findChild<QWidget*>(qs(name), Qt::FindDirectChildrenOnly);
-  };
-  for (const layout::ControlLayout& row : layout.controls) {
-    if (!model.has(row.name)) continue;
-    const form::Control& control = model.control(row.name);
-    if (QWidget* widget = widgetFor(row.name); widget != nullptr && hasCaption(control.kind))
-      widget->setAccessibleName(qs(control.text));
-  }
+QString accessibleNameFor(const layout::WindowLayout& layout, const form::Window& model,
+                          std::string_view control) {
+  if (!model.has(control)) return {};
+  const form::Control& c = model.control(control);
+  if (hasCaption(c.kind)) return qs(c.text);
   for (const layout::AccessibleName& entry : layout::accessibleNamesFor(layout.id)) {
-    QWidget* widget = widgetFor(entry.control);
-    if (widget == nullptr) continue;
-    if (entry.labelledBy.empty() || !model.has(entry.labelledBy)) {
-      widget->setAccessibleName(qs(entry.name));
-      continue;
-    }
-    widget->setAccessibleName(qs(model.control(entry.labelledBy).text));
+    if (entry.control != control) continue;
+    if (entry.labelledBy.empty() || !model.has(entry.labelledBy)) return qs(entry.name);
+    return qs(model.control(entry.labelledBy).text);
   }
+  return {};
 }
 
 }  // namespace ui

@@ -6,15 +6,16 @@
 // label or button beside it (ui/accessible_names.h).
 
 #include <QWidget>
+#include <string_view>
 
 #include "form/window.h"
 #include "layout/layout.h"
 
 namespace ui {
 
-// Names the child widgets of `window` (found by control name) from the window's layout and
-// its model's controls.
-void nameForAccessibility(QWidget* window, const layout::WindowLayout& layout,
-                          const form::Window& model);
+// The accessible name of a control, from the window's layout and its model's controls as they
+// are now; empty when it has none.
+QString accessibleNameFor(const layout::WindowLayout& layout, const form::Window& model,
+                          std::string_view control);
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #include "ui/bitmap_check.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace ui {
@@ -13,6 +14,7 @@ enum Compression : std::uint32_t { kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 
 constexpr std::size_t kFileHeader = 14;
 constexpr std::uint32_t kCoreHeader = 12;  // the old header: 16-bit sides, no compression
 constexpr std::uint32_t kOs2Header = 64;   // its compression 3 is not bit fields
+constexpr std::uint32_t kV4Header = 108;   // from here on, the bit-field masks lie inside
 
 std::uint32_t u16(std::string_view b, std::size_t at) {
   return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) |
@@ -116,8 +118,20 @@ std::optional<BitmapShape> checkBitmap(std::string_view file) {
       return std::nullopt;
   }
 
-  if (dataOffset < kFileHeader + headerSize || dataOffset > file.size()) return std::nullopt;
-  const std::string_view data = file.substr(dataOffset);
+  // A colour table can name no more colours than the pixels can index.
+  const std::uint64_t colours = headerSize == kCoreHeader ? 0 : u32(file, 46);
+  if (bits < 32 && colours > (std::uint64_t{1} << bits)) return std::nullopt;
+
+  // Qt reads the masks and the colour table where they lie, then the pixels from the data
+  // offset, but never back: an offset pointing inside the masks or the table means the pixels
+  // start at their end.
+  const std::uint64_t masks = compression == kBitFields && headerSize < kV4Header ? 12 : 0;
+  const std::uint64_t entries = bits > 8 ? 0 : colours != 0 ? colours : std::uint64_t{1} << bits;
+  const std::uint64_t tableEnd =
+      kFileHeader + headerSize + masks + entries * (headerSize == kCoreHeader ? 3 : 4);
+  const std::uint64_t start = std::max<std::uint64_t>(dataOffset, tableEnd);
+  if (dataOffset < kFileHeader + headerSize || start > file.size()) return std::nullopt;
+  const std::string_view data = file.substr(start);
   if (compression == kRle8 || compression == kRle4)
     return rleCoversEveryPixel(data, shape.width, shape.height, compression == kRle4)
                ? std::optional(shape)

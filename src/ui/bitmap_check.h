@@ -21,7 +21,9 @@ struct BitmapShape {
   int bitsPerPixel = 0;
 };
 
-// The picture's shape when `file` (a whole file's bytes) is a complete bitmap within the bounds.
+// The picture's shape when `file` (a whole file's bytes) is a complete bitmap within the bounds:
+// its pixel data counted from where Qt starts to read it, and no more colours than its pixels
+// can index.
 // Run-length coded pictures must paint every pixel: a gap (a delta, an early end of line or of
 // the bitmap) would show whatever memory the decoder's picture happened to hold there.
 std::optional<BitmapShape> checkBitmap(std::string_view file);

@@ -5,19 +5,30 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "ui/button_faces.h"
+
 namespace ui {
 
-void CaptionButton::paintEvent(QPaintEvent* event) {
-  const int margin = 4;
-  if (fontMetrics().horizontalAdvance(text()) <= width() - 2 * margin) {
-    QPushButton::paintEvent(event);
-    return;
-  }
+void CaptionButton::paintEvent(QPaintEvent* /*event*/) {
+  // As QPushButton paints itself (the style's CE_PushButton: face, caption, focus frame), with
+  // the face from the shared ones.
   QStylePainter painter(this);
   QStyleOptionButton option;
   initStyleOption(&option);
-  option.text.clear();
-  painter.drawControl(QStyle::CE_PushButton, option);
+  const int margin = 4;
+  const bool fits = fontMetrics().horizontalAdvance(text()) <= width() - 2 * margin;
+  if (!fits) option.text.clear();
+  drawButtonFace(painter, option, this);
+  QStyleOptionButton caption = option;
+  caption.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+  painter.drawControl(QStyle::CE_PushButtonLabel, caption);
+  if (option.state & QStyle::State_HasFocus) {
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(option);
+    focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+  }
+  if (fits) return;
   painter.setPen(
       palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
   painter.drawText(rect().adjusted(margin, 0, -margin, 0), Qt::AlignCenter | Qt::TextWordWrap,

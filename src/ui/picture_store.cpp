@@ -54,6 +54,7 @@ std::optional<QImage> decode(const std::string& path) {
   if (!buffer.open(QIODevice::ReadOnly)) return std::nullopt;
   QImageReader reader(&buffer, "bmp");
   reader.setDecideFormatFromContent(false);
+  reader.setAutoDetectImageFormat(false);
   reader.setAllocationLimit(static_cast<int>(kMaxDecodedBytes >> 20));
   QImage image = reader.read();
   if (image.isNull() || image.width() != shape->width || image.height() != shape->height)
@@ -61,8 +62,12 @@ std::optional<QImage> decode(const std::string& path) {
   return image;
 }
 
+// A bitmap read by Qt's own reader alone: left to detect the format, Qt would first load every
+// image format plugin to offer it the file, which costs a window's first opening a millisecond.
 QImage resourcePicture(std::string_view path) {
-  return QImage(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())), "BMP");
+  QImageReader reader(QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())), "bmp");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ void WindowSet::windowClosed(form::WindowModel& model) {
   if (it == widgets_.end()) return;
   WindowWidget* widget = it->second;
   widgets_.erase(it);
+  widget->detach();
   widget->hide();
   // The widget may be inside its own close event: let Qt delete it once that has returned.
   widget->deleteLater();

@@ -13,12 +13,13 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <algorithm>
-#include <limits>
 
+#include "form/typed_text.h"
 #include "form/user_actions.h"
 #include "layout/twips.h"
 #include "ui/accessibility.h"
 #include "ui/caption_button.h"
+#include "ui/editable_combo.h"
 #include "ui/light_controls_style.h"
 #include "ui/shape_widget.h"
 #include "ui/whole_area_buttons.h"
@@ -35,25 +36,54 @@ QColor colour(layout::Rgb rgb) {
 }
 
 QFont fontFor(layout::Font font) {
-  QFont f = QApplication::font();
+  // One font object for all widgets of a kind: copies share it, so Qt matches it only once.
+  auto bold = [](double points) {
+    QFont f = QApplication::font();
+    f.setFamily("Arial");
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+  };
+  static const QFont smallBold = bold(6.75);
+  static const QFont largeBold = bold(12);
   switch (font) {
-    case layout::Font::Window:
+    case layout::Font::Window: {
+      // Every property set, so that nothing of the window's own font shows through.
+      QFont f = QApplication::font();
+      f.setResolveMask(QFont::AllPropertiesResolved);
       return f;
+    }
     case layout::Font::SmallBold:
-      f.setFamily("Arial");
-      f.setPointSizeF(6.75);
-      f.setBold(true);
-      return f;
+      return smallBold;
     case layout::Font::LargeBold:
-      f.setFamily("Arial");
-      f.setPointSizeF(12);
-      f.setBold(true);
-      return f;
+      return largeBold;
   }
-  return f;
+  return QApplication::font();
 }
 
-constexpr int kUnlimited = std::numeric_limits<int>::max();
+constexpr int kMaxTyped = static_cast<int>(form::kMaxTypedUnits);
+
+// Typing and pasting stop at kMaxTyped code units; the program's own text (a line longer than
+// that) is shown whole. The box's limit is lowered again with the user's first edit.
+void setLimitedText(QLineEdit* edit, const QString& text) {
+  const int limit = std::max(kMaxTyped, static_cast<int>(text.size()));
+  if (edit->maxLength() != limit) edit->setMaxLength(limit);
+  if (edit->text() != text) edit->setText(text);
+}
+
+// The text a user's edit leaves in the box, within kMaxTyped: Qt cuts a paste at the limit
+// even between the two halves of a character beyond the Basic Multilingual Plane, whose lone
+// first half then goes too, as the models count whole characters.
+QString typedText(QLineEdit* edit) {
+  if (edit->maxLength() != kMaxTyped) edit->setMaxLength(kMaxTyped);
+  QString text = edit->text();
+  if (text.size() == kMaxTyped && text.back().isHighSurrogate()) {
+    text.chop(1);
+    const QSignalBlocker blocker(edit);
+    edit->setText(text);
+  }
+  return text;
+}
 
 // A status label (layout::ControlLayout::status): the dynamic property that marks its widget.
 constexpr const char* kStatusProperty = "raStatus";
@@ -81,7 +111,7 @@ WindowWidget::WindowWidget(form::WindowModel& model, const layout::WindowLayout&
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
-      model_(model),
+      model_(&model),
       layout_(layout),
       pictures_(pictures),
       onUserClose_(std::move(onUserClose)) {
@@ -92,14 +122,17 @@ WindowWidget::WindowWidget(form::WindowModel& model, const layout::WindowLayout&
 }
 
 void WindowWidget::createGui() {
-  const form::Window& w = model_.window();
-  setObjectName(QString::fromUtf8(model_.id().data(), static_cast<int>(model_.id().size())));
+  const form::Window& w = model_->window();
+  setObjectName(QString::fromUtf8(model_->id().data(), static_cast<int>(model_->id().size())));
   setWindowTitle(qs(w.caption()));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, colour(layout_.background));
   palette.setColor(QPalette::WindowText, colour(layout_.foreground));
   setPalette(palette);
   setAutoFillBackground(true);
+  // Most controls use the small bold font: they inherit it from the window instead of each
+  // setting its own, which would send every widget and its parts a font change.
+  setFont(fontFor(layout::Font::SmallBold));
 
   options_ = new QButtonGroup(this);
   options_->setExclusive(true);
@@ -109,41 +142,57 @@ void WindowWidget::createGui() {
   for (const layout::ControlLayout& row : layout_.controls) {
     if (!w.has(row.name)) continue;
     const form::Control& control = w.control(row.name);
-    QWidget* widget = createWidget(control, row);
-    widget->setObjectName(qs(control.name));
-    widget->setGeometry(layout::toPixels(row.left), layout::toPixels(row.top),
-                        layout::toPixels(row.width), layout::toPixels(row.height));
-    applyLook(widget, row);
-    if (row.status) {
-      widget->setProperty(kStatusProperty, true);
-      static_cast<QLabel*>(widget)->setWordWrap(false);
-    }
-    if (control.kind == form::Kind::Option || control.kind == form::Kind::Check ||
-        control.kind == form::Kind::Combo)
-      applyLightStyle(widget);
-    widgets_.emplace(control.name, widget);
     if (!row.builtinPicture.empty()) builtinPictures_.emplace(control.name, row.builtinPicture);
-    names_.emplace(widget, control.name);
+    // A control hidden at the Load gets its widget when it is first shown or asked for.
+    if (control.visible)
+      buildControl(control, row);
+    else
+      deferred_.emplace(control.name, Deferred{&row, accessibleNameFor(layout_, w, row.name)});
     right = std::max(right, layout::toPixels(row.left + row.width));
     bottom = std::max(bottom, layout::toPixels(row.top + row.height));
   }
 
-  nameForAccessibility(this, layout_, w);
+  for (auto& [name, widget] : widgets_)
+    if (const QString accessible = accessibleNameFor(layout_, w, name); !accessible.isEmpty())
+      widget->setAccessibleName(accessible);
 
-  // Only the controls of the tab order take the focus from the keyboard.
-  QWidget* previous = nullptr;
-  for (std::string_view name : layout_.tabOrder) {
-    QWidget* widget = widgetFor(name);
-    if (widget == nullptr) continue;
-    if (previous != nullptr) QWidget::setTabOrder(previous, widget);
-    previous = widget;
-  }
+  chainTabOrder();
 
   // The client area shows every control whole, however small the outer size is.
   const form::Size outer = w.outerSize();
   setFixedSize(std::max(layout::toPixels(outer.width), right),
                std::max(layout::toPixels(outer.height), bottom));
   move(layout::toPixels(w.left()), layout::toPixels(w.top()));
+}
+
+QWidget* WindowWidget::buildControl(const form::Control& control,
+                                    const layout::ControlLayout& row) {
+  QWidget* widget = createWidget(control, row);
+  widget->setObjectName(qs(control.name));
+  widget->setGeometry(layout::toPixels(row.left), layout::toPixels(row.top),
+                      layout::toPixels(row.width), layout::toPixels(row.height));
+  applyLook(widget, row);
+  if (row.status) {
+    widget->setProperty(kStatusProperty, true);
+    static_cast<QLabel*>(widget)->setWordWrap(false);
+  }
+  if (control.kind == form::Kind::Option || control.kind == form::Kind::Check ||
+      control.kind == form::Kind::Combo)
+    applyLightStyle(widget);
+  widgets_.emplace(control.name, widget);
+  names_.emplace(widget, control.name);
+  return widget;
+}
+
+void WindowWidget::chainTabOrder() {
+  // Only the controls of the tab order take the focus from the keyboard.
+  QWidget* previous = nullptr;
+  for (std::string_view name : layout_.tabOrder) {
+    auto it = widgets_.find(name);
+    if (it == widgets_.end()) continue;
+    if (previous != nullptr) QWidget::setTabOrder(previous, it->second);
+    previous = it->second;
+  }
 }
 
 bool WindowWidget::event(QEvent* event) {
@@ -163,6 +212,7 @@ void WindowWidget::applyLightStyle(QWidget* button) {
 }
 
 void WindowWidget::fitToFrame() {
+  if (model_ == nullptr) return;
   const int frameWidth = frameGeometry().width() - geometry().width();
   const int frameHeight = frameGeometry().height() - geometry().height();
   const QSize frame(frameWidth, frameHeight);
@@ -174,7 +224,7 @@ void WindowWidget::fitToFrame() {
     right = std::max(right, layout::toPixels(row.left + row.width));
     bottom = std::max(bottom, layout::toPixels(row.top + row.height));
   }
-  const form::Size outer = model_.window().outerSize();
+  const form::Size outer = model_->window().outerSize();
   setFixedSize(std::max(layout::toPixels(outer.width) - frameWidth, right),
                std::max(layout::toPixels(outer.height) - frameHeight, bottom));
 }
@@ -189,21 +239,19 @@ QWidget* WindowWidget::createWidget(const form::Control& control,
     }
     case form::Kind::TextBox: {
       auto* edit = new QLineEdit(this);
-      edit->setMaxLength(kUnlimited);
+      edit->setMaxLength(kMaxTyped);
       edit->setFrame(layout.border);
       edit->setReadOnly(control.readOnly);
       if (layout.alignRight) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      if (model_.hasHandler(control.name, form::Event::MouseMove)) edit->setMouseTracking(true);
+      if (model_->hasHandler(control.name, form::Event::MouseMove)) edit->setMouseTracking(true);
       edit->installEventFilter(this);
       return edit;
     }
     case form::Kind::Combo: {
-      auto* combo = new QComboBox(this);
-      combo->setEditable(true);
-      combo->setCompleter(nullptr);
+      auto* combo = newEditableCombo(this);
       combo->setInsertPolicy(QComboBox::NoInsert);
       combo->setMaxVisibleItems(20);
-      combo->lineEdit()->setMaxLength(kUnlimited);
+      combo->lineEdit()->setMaxLength(kMaxTyped);
       // The wheel turns only the combo that has the keyboard focus.
       combo->setFocusPolicy(Qt::StrongFocus);
       combo->installEventFilter(this);
@@ -238,7 +286,7 @@ QWidget* WindowWidget::createWidget(const form::Control& control,
 }
 
 void WindowWidget::applyLook(QWidget* widget, const layout::ControlLayout& layout) const {
-  widget->setFont(fontFor(layout.font));
+  if (layout.font != layout::Font::SmallBold) widget->setFont(fontFor(layout.font));
   QPalette palette = widget->palette();
   if (layout.foreground) {
     const QColor fg = colour(*layout.foreground);
@@ -279,36 +327,37 @@ void WindowWidget::applyLook(QWidget* widget, const layout::ControlLayout& layou
   }
 }
 
-void WindowWidget::connectEvents() {
+void WindowWidget::connectEvents(QWidget* only) {
   for (auto& [name, widget] : widgets_) {
+    if (only != nullptr && widget != only) continue;
     const std::string control = name;
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
       connect(button, &QAbstractButton::clicked, this,
               [this, control] { userAction(control, form::Event::Click); });
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-      connect(combo, &QComboBox::editTextChanged, this, [this, control](const QString& text) {
-        if (updating_) return;
-        model_.window().setText(control, text.toStdString());
-        model_.window().setFocus(control);
+      connect(combo, &QComboBox::editTextChanged, this, [this, control, combo] {
+        if (updating_ || model_ == nullptr) return;
+        model_->window().setText(control, typedText(combo->lineEdit()).toStdString());
+        model_->window().setFocus(control);
       });
       connect(combo, &QComboBox::activated, this, [this, control](int row) {
-        if (updating_) return;
-        model_.window().selectRow(control, row);
-        model_.window().setFocus(control);
+        if (updating_ || model_ == nullptr) return;
+        model_->window().selectRow(control, row);
+        model_->window().setFocus(control);
       });
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-      connect(edit, &QLineEdit::textEdited, this, [this, control](const QString& text) {
-        if (updating_) return;
-        model_.window().setText(control, text.toStdString());
-        model_.window().setFocus(control);
+      connect(edit, &QLineEdit::textEdited, this, [this, control, edit] {
+        if (updating_ || model_ == nullptr) return;
+        model_->window().setText(control, typedText(edit).toStdString());
+        model_->window().setFocus(control);
       });
     }
   }
 }
 
 void WindowWidget::userAction(const std::string& control, form::Event event) {
-  if (!model_.window().has(control)) return;
-  form::Window& w = model_.window();
+  if (model_ == nullptr || !model_->window().has(control)) return;
+  form::Window& w = model_->window();
   if (event == form::Event::Click) {
     const form::Control& c = w.control(control);
     if (form::takesFocus(c.kind)) w.setFocus(control);
@@ -316,7 +365,7 @@ void WindowWidget::userAction(const std::string& control, form::Event event) {
     form::beforeClick(w, control,
                       box != nullptr ? std::optional<int>(box->isChecked() ? 1 : 0) : std::nullopt);
   }
-  model_.handle(control, event);
+  model_->handle(control, event);
   updateControls();
   if (event != form::Event::Click) return;
   applyModelFocus();
@@ -341,26 +390,27 @@ bool WindowWidget::moveInOptionGroup(QAbstractButton* from, int key) {
 }
 
 void WindowWidget::applyModelFocus() {
-  const form::Window& w = model_.window();
+  const form::Window& w = model_->window();
   updating_ = true;
   if (QWidget* target = widgetFor(w.focus()); target != nullptr && !target->isHidden())
     if (focusedControl() != w.focus()) target->setFocus(Qt::OtherFocusReason);
   updating_ = false;
   // After a handler has shown the line, its whole text is selected, ready for Ctrl+C.
-  if (!model_.lineBox().empty() && w.focus() == model_.lineBox())
-    if (auto* line = qobject_cast<QLineEdit*>(widgetFor(model_.lineBox()))) line->selectAll();
+  if (!model_->lineBox().empty() && w.focus() == model_->lineBox())
+    if (auto* line = qobject_cast<QLineEdit*>(widgetFor(model_->lineBox()))) line->selectAll();
 }
 
 void WindowWidget::focusedByUser(const std::string& control) {
-  form::focusByUser(model_, control);
+  form::focusByUser(*model_, control);
   updateControls();
 }
 
 bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (model_ == nullptr) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::MouseMove: {
       auto it = names_.find(watched);
-      if (it != names_.end() && model_.hasHandler(it->second, form::Event::MouseMove))
+      if (it != names_.end() && model_->hasHandler(it->second, form::Event::MouseMove))
         userAction(it->second, form::Event::MouseMove);
       break;
     }
@@ -398,14 +448,23 @@ bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
 
 void WindowWidget::closeEvent(QCloseEvent* event) {
   event->accept();
-  if (closing_) return;
+  if (closing_ || model_ == nullptr) return;
   closing_ = true;
   if (onUserClose_) onUserClose_();
 }
 
+void WindowWidget::detach() {
+  model_ = nullptr;
+  // Clicks and keys that the window system delivered together with the close still arrive;
+  // a disabled window and its controls take none of them.
+  setEnabled(false);
+}
+
 QWidget* WindowWidget::widgetFor(std::string_view control) const {
   auto it = widgets_.find(control);
-  return it == widgets_.end() ? nullptr : it->second;
+  if (it != widgets_.end()) return it->second;
+  // Building a deferred widget changes nothing that the window shows.
+  return const_cast<WindowWidget*>(this)->buildDeferred(control);
 }
 
 std::string WindowWidget::controlOf(const QObject* widget) const {
@@ -425,11 +484,11 @@ std::string WindowWidget::focusedControl() const {
 }
 
 void WindowWidget::noteFocus(QWidget* now) {
-  if (updating_) return;
+  if (updating_ || model_ == nullptr) return;
   for (QObject* o = now; o != nullptr && o != this; o = o->parent()) {
     auto it = names_.find(o);
     if (it != names_.end()) {
-      model_.window().setFocus(it->second);
+      model_->window().setFocus(it->second);
       return;
     }
   }
@@ -454,8 +513,7 @@ void WindowWidget::applyControl(const form::Control& c, QWidget* widget) {
       break;
     }
     case form::Kind::TextBox: {
-      auto* edit = static_cast<QLineEdit*>(widget);
-      if (edit->text() != text) edit->setText(text);
+      setLimitedText(static_cast<QLineEdit*>(widget), text);
       break;
     }
     case form::Kind::Combo: {
@@ -473,7 +531,7 @@ void WindowWidget::applyControl(const form::Control& c, QWidget* widget) {
       }
       if (c.selected >= 0 && combo->currentIndex() != c.selected)
         combo->setCurrentIndex(c.selected);
-      if (combo->currentText() != text) combo->setEditText(text);
+      setLimitedText(combo->lineEdit(), text);
       break;
     }
     case form::Kind::Label: {
@@ -501,7 +559,7 @@ void WindowWidget::applyControl(const form::Control& c, QWidget* widget) {
 }
 
 void WindowWidget::mirrorStacking() {
-  const form::Window& w = model_.window();
+  const form::Window& w = model_->window();
   if (w.raiseCount() == mirroredRaises_) return;
   std::vector<const form::Control*> lifted;
   for (const form::Control& c : w.controls())
@@ -514,11 +572,13 @@ void WindowWidget::mirrorStacking() {
 }
 
 void WindowWidget::updateControls() {
+  if (model_ == nullptr) return;
   updating_ = true;
-  const form::Window& w = model_.window();
+  const form::Window& w = model_->window();
   if (windowTitle() != qs(w.caption())) setWindowTitle(qs(w.caption()));
   for (const form::Control& c : w.controls())
-    if (QWidget* widget = widgetFor(c.name)) applyControl(c, widget);
+    if (QWidget* widget = c.visible ? widgetFor(c.name) : builtWidget(c.name))
+      applyControl(c, widget);
   mirrorStacking();
   if (QWidget* target = widgetFor(w.focus()); target != nullptr && !target->isHidden())
     if (focusedControl() != w.focus()) target->setFocus(Qt::OtherFocusReason);

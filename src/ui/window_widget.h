@@ -27,7 +27,11 @@ class WindowWidget : public QWidget {
   WindowWidget(form::WindowModel& model, const layout::WindowLayout& layout,
                const PictureStore* pictures, std::function<void()> onUserClose);
 
-  form::WindowModel& model() { return model_; }
+  // The window's model; only while it is open (see detach()).
+  form::WindowModel& model() { return *model_; }
+  // The window's model is about to be destroyed: from now on the window takes no input and
+  // never touches the model again, however long Qt keeps the widget before deleting it.
+  void detach();
   // The widget of a control, found by its name (also its objectName); nullptr when unknown.
   QWidget* widgetFor(std::string_view control) const;
   // The control that holds this window's keyboard focus, by name; empty when none.
@@ -50,7 +54,16 @@ class WindowWidget : public QWidget {
 
  private:
   void createGui();
-  void connectEvents();
+  // Forwards the user's actions on every widget, or on `only` when given.
+  void connectEvents(QWidget* only = nullptr);
+  // The widget of one control: created, named, placed and given its look.
+  QWidget* buildControl(const form::Control& control, const layout::ControlLayout& row);
+  // Builds the widget of a control deferred at the Load, as createGui() would have, and gives
+  // it the model's current properties; nullptr when the control is not deferred.
+  QWidget* buildDeferred(std::string_view control);
+  // The widget of a control when it has one already.
+  QWidget* builtWidget(std::string_view control) const;
+  void chainTabOrder();
   QWidget* createWidget(const form::Control& control, const layout::ControlLayout& layout);
   void applyLook(QWidget* widget, const layout::ControlLayout& layout) const;
   // Option buttons, check boxes and combo boxes draw themselves visibly on the black window,
@@ -68,11 +81,17 @@ class WindowWidget : public QWidget {
   // Gives the focus to the control where the model says, with the line box's text selected.
   void applyModelFocus();
 
-  form::WindowModel& model_;
+  form::WindowModel* model_;  // nullptr once detached
   const layout::WindowLayout& layout_;
   const PictureStore* pictures_;
   std::function<void()> onUserClose_;
   std::map<std::string, QWidget*, std::less<>> widgets_;
+  // Controls hidden at the Load, whose widgets are built when first needed (window_deferred.cpp).
+  struct Deferred {
+    const layout::ControlLayout* row;
+    QString accessibleName;  // as the Load left the captions
+  };
+  std::map<std::string, Deferred, std::less<>> deferred_;
   std::map<QObject*, std::string> names_;  // widgets and their inner parts to control names
   std::map<std::string, std::vector<std::string>, std::less<>> shownRows_;
   std::map<std::string, std::string, std::less<>> shownPictures_;

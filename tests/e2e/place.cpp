@@ -5,6 +5,7 @@
 //   e2e-place WINDOW CONTROL arrow    the drop-down arrow of a combo box
 //   e2e-place WINDOW CONTROL edge     a point just inside the control's left edge
 //   e2e-place WINDOW CONTROL row TEXT the row of TEXT in a combo box after the window's Load
+//   e2e-place WINDOW list             every control: name, centre, kind (and a combo's arrow)
 // Places are pixels from the window's client area, from the layout tables at 15 twips a pixel.
 
 #include <cstdio>
@@ -37,6 +38,53 @@ int rowOf(std::string_view window, std::string_view control, std::string_view te
   return -1;
 }
 
+const char* kindName(form::Kind kind) {
+  switch (kind) {
+    case form::Kind::Button:
+      return "button";
+    case form::Kind::TextBox:
+      return "text";
+    case form::Kind::Combo:
+      return "combo";
+    case form::Kind::Option:
+      return "option";
+    case form::Kind::Check:
+      return "check";
+    case form::Kind::Label:
+      return "label";
+    case form::Kind::Image:
+      return "image";
+    case form::Kind::Shape:
+      return "shape";
+  }
+  return "other";
+}
+
+int list(std::string_view window) {
+  const std::optional<app::WindowId> id = app::windowNamed(window);
+  const layout::WindowLayout* table = layout::layoutFor(window);
+  if (!id || table == nullptr) {
+    std::fprintf(stderr, "e2e-place: no window %s\n", std::string(window).c_str());
+    return 1;
+  }
+  app::Program program{form::Environment{}};
+  program.start();
+  program.show(*id);
+  const form::Window& w = program.model(*id)->window();
+  for (const layout::ControlLayout& row : table->controls) {
+    if (!w.has(row.name)) continue;
+    const int left = layout::toPixels(row.left);
+    const int width = layout::toPixels(row.width);
+    const int x = left + width / 2;
+    const int y = layout::toPixels(row.top) + layout::toPixels(row.height) / 2;
+    const form::Kind kind = w.control(row.name).kind;
+    std::printf("%s %d %d %s", std::string(row.name).c_str(), x, y, kindName(kind));
+    if (kind == form::Kind::Combo) std::printf(" %d", left + width - 6);
+    std::printf("\n");
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,6 +94,7 @@ int main(int argc, char** argv) {
   }
   const std::string_view window = argv[1];
   const std::string_view control = argv[2];
+  if (control == "list") return list(window);
   const std::string_view what = argc > 3 ? argv[3] : "";
 
   if (what == "row") {

@@ -3,10 +3,10 @@
 # The shared steps of the end-to-end tests, sourced by each of them: a private X screen with a
 # window manager, the program on it, and a person's hands on mouse and keyboard (xdotool). The
 # tests find a control's place from the layout tables through e2e-place, never from pixels
-# written here. CTest sets RA_PROGRAM, RA_PLACE, RA_ARTIFACTS and RA_PICTURES.
+# written here. CTest sets RA_PROGRAM, RA_PLACE, RA_PING, RA_ARTIFACTS and RA_PICTURES.
 set -euo pipefail
 
-: "${RA_PROGRAM:?}" "${RA_PLACE:?}" "${RA_ARTIFACTS:?}" "${RA_PICTURES:?}"
+: "${RA_PROGRAM:?}" "${RA_PLACE:?}" "${RA_PING:?}" "${RA_ARTIFACTS:?}" "${RA_PICTURES:?}"
 test_name="$(basename "$0" .sh)"
 artifacts="$RA_ARTIFACTS/$test_name"
 
@@ -62,10 +62,31 @@ start_desktop() {
   until_true "openbox did not start" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 }
 
-# The program starts where its banner pictures are, as ./run starts it.
+# The program starts where its banner pictures are, as ./run starts it. A program built with
+# the sanitizers stops at its first report, which expect_clean_log then finds in its log.
 start_program() {
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
   (cd "$RA_PICTURES" && exec "$RA_PROGRAM") >"$work/program.log" 2>&1 &
   program_pid=$!
+}
+
+# Fails on a sanitizer report or a crash, with the program's log.
+expect_clean_log() {
+  if grep -qE 'ERROR: AddressSanitizer|runtime error:|ERROR: LeakSanitizer' "$work/program.log"; then
+    cp "$work/program.log" "$artifacts/program.log"
+    sed -n 1,60p "$work/program.log" >&2
+    fail "sanitizer report (whole log: $artifacts/program.log)"
+  fi
+  program_running || {
+    cp "$work/program.log" "$artifacts/program.log"
+    tail -20 "$work/program.log" >&2
+    fail "the program ended"
+  }
+}
+
+# Fails unless the window's program answers the window manager's ping within 5 s.
+expect_answering() {  # window id
+  "$RA_PING" "$1" 5000 >/dev/null || fail "window $1 does not answer the window manager's ping"
 }
 
 program_running() { kill -0 "$program_pid" 2>/dev/null; }
@@ -99,6 +120,13 @@ front() {  # window id
 }
 
 place() { "$RA_PLACE" "$@" || fail "no place for $*"; }
+# The same place in screen coordinates, for input that must not depend on the window existing.
+screen_place() {  # layout id, window id, control
+  local X Y WINDOW SCREEN WIDTH HEIGHT x y
+  eval "$(xdotool getwindowgeometry --shell "$2")"
+  read -r x y <<<"$(place "$1" "$3")"
+  echo "$((X + x)) $((Y + y))"
+}
 
 # The user's actions on a control of a window: WINDOW is a layout id, WID its X window.
 click() {  # layout id, window id, control

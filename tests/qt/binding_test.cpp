@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Red Alert line composer authors
-// What the binding adds to the models on real widgets: the line ready to copy, and texts of
-// any length.
+// What the binding adds to the models on real widgets: the line ready to copy, and the limit
+// of typed and pasted texts.
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,21 +30,47 @@ TEST(Binding, AfterAHandlerShowsTheLineItsWholeTextIsSelectedForCopying) {
   EXPECT_EQ(line->window()->focusWidget(), line);
 }
 
-TEST(Binding, TextBoxesKeepTextsLongerThanQtsDefaultLimit) {
+// Typing and pasting stop at 1,024 UTF-16 code units (Qt's count), as in the models; the
+// program's own line, longer than that, is shown whole.
+TEST(Binding, TypedAndPastedTextsStopAt1024CodeUnitsTheLineIsShownWhole) {
   Screen screen;
   screen.click(WindowId::Launcher, "Command1");
   auto* name = screen.widget<QLineEdit>(WindowId::Trigger, "Text1");
   name->setFocus();
   name->selectAll();
-  const QString text = QString(40000, QChar('n')) + QString::fromUtf8(" \xc3\xa9,:");
-  QInputMethodEvent typed;
-  typed.setCommitString(text);
-  QApplication::sendEvent(name, &typed);
+  const QString typed = QString(40000, QChar('n')) + QString::fromUtf8(" \xc3\xa9,:");
+  QInputMethodEvent event;
+  event.setCommitString(typed);
+  QApplication::sendEvent(name, &event);
   screen.click(WindowId::Trigger, "Command1");  // New Name
   form::WindowModel& model = *screen.program.model(WindowId::Trigger);
-  EXPECT_EQ(model.cell(1), text.toStdString());
+  const QString kept(1024, QChar('n'));
+  EXPECT_EQ(model.cell(1), kept.toStdString());
   auto* line = screen.widget<QLineEdit>(WindowId::Trigger, "Text2");
-  EXPECT_TRUE(line->text().startsWith(text + "="));
+  EXPECT_TRUE(line->text().startsWith(kept + "="));
+  EXPECT_GT(line->text().size(), 1024);
+  EXPECT_EQ(line->text().toStdString(), model.window().control("Text2").text);
+
+  // A 1 MiB paste through the clipboard into the box: the box keeps what fits.
+  QApplication::clipboard()->setText(QString(1 << 20, QChar('p')));
+  name->setFocus();
+  name->selectAll();
+  QTest::keyClick(name, Qt::Key_Backspace);
+  QTest::keyClicks(name, "ab");
+  QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(name->text(), "ab" + QString(1022, QChar('p')));
+  EXPECT_EQ(model.window().control("Text1").text, name->text().toStdString());
+
+  // The long line takes no more typing; typed over, the box holds the typing.
+  const QString shown = line->text();
+  line->setFocus();
+  line->end(false);
+  QTest::keyClicks(line, "zz");
+  EXPECT_EQ(line->text(), shown);
+  line->selectAll();
+  QTest::keyClicks(line, "zz");
+  EXPECT_EQ(line->text(), "zz");
+  EXPECT_EQ(model.window().control("Text2").text, "zz");
 }
 
 TEST(Binding, ClosingAWindowClosesItsModelAndLeavesTheOthers) {

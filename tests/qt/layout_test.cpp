@@ -227,6 +227,20 @@ TEST_P(Layout, TheWindowIsDrawnInItsColours) {
   }
 }
 
+// Earlier rows lie beneath later ones, also for widgets built only when first asked for: asked
+// for from the last row to the first, each must still end up beneath the later rows.
+TEST_P(Layout, WidgetsAreStackedInTheLayoutsOrder) {
+  for (auto row = layout.controls.rbegin(); row != layout.controls.rend(); ++row) widget(row->name);
+  std::vector<std::string> stacked;
+  for (QObject* child : window.children())
+    if (auto* w = qobject_cast<QWidget*>(child);
+        w != nullptr && model.has(w->objectName().toStdString()))
+      stacked.push_back(w->objectName().toStdString());
+  std::vector<std::string> rows;
+  for (const layout::ControlLayout& row : layout.controls) rows.emplace_back(row.name);
+  EXPECT_EQ(stacked, rows);
+}
+
 // Tab runs through the controls in the layout's order; hidden ones are shown here so that the
 // whole order is walked.
 TEST_P(Layout, TabWalksTheLayoutsOrder) {

@@ -177,6 +177,26 @@ std::vector<Case> cases() {
       {"a side of 16384 pixels", bitmap(rle8(16384, 1), rleRows(16384, 1, '\x01')), false},
       {"more than 64 MiB once decoded", bitmap(rle8(4097, 4096), rleRows(4097, 4096, '\x01')),
        false},
+      // The data offset points inside the colour table or the masks, and from there the file
+      // holds all the pixels; Qt reads them from the table's end, where they fall short.
+      {"1-bit, data offset at the colour table",
+       bitmap({.bits = 1, .colours = 2, .offsetBy = -8}, rows(8, 2, '\x55').substr(8)), false},
+      {"8-bit, data offset inside the colour table",
+       bitmap({.bits = 8, .colours = 256, .offsetBy = -64}, rows(8, 16, '\x05').substr(64)), false},
+      // From the offset, the last entry's bytes read as a run of 15 and the data's first end of
+      // line ends that row; from the table's end, the first row is never painted.
+      {"run-length coded 4-bit, data offset inside the colour table",
+       bitmap({.width = 15, .bits = 4, .compression = 2, .colours = 16, .offsetBy = -2},
+              std::string("\0\0", 2) + rleRows(15, 7, '\x21')),
+       false, 15},
+      {"32-bit bit fields, data offset at the masks",
+       bitmap({.bits = 32, .compression = 3, .masks = true, .offsetBy = -12},
+              rows(8, 64, '\x7f').substr(12)),
+       false},
+      {"8-bit, data offset inside the colour table, all pixels after it",
+       bitmap({.bits = 8, .colours = 256, .offsetBy = -64}, rows(8, 16, '\x05')), true},
+      {"1-bit with 4 colours", bitmap({.bits = 1, .colours = 4}, rows(8, 2, '\x55')), false},
+      {"4-bit with 17 colours", bitmap({.bits = 4, .colours = 17}, rows(8, 8, '\x12')), false},
       {"a PNG file", png(), false},
       {"a portable pixmap", "P6\n2 2\n255\n" + std::string(12, '\x7f'), false},
   };

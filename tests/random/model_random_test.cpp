@@ -30,6 +30,14 @@ TEST_P(ModelRandomUse, EveryActionLeavesASoundLine) {
       random_use::runRandomUse(GetParam(), random_use::modelSession);
   std::cout << random_use::describe(result.reach) << std::endl;
   if (!result.failure.empty()) ADD_FAILURE() << result.failure;
+  // The long team run holds users who fill the record with classes and missions by turns and
+  // press on past its end.
+  if (GetParam().editor == WindowId::Team && GetParam().actions >= 100'000) {
+    EXPECT_GE(result.reach.mixedFull, 20);
+    EXPECT_GT(result.reach.classRefusals, 0);
+    EXPECT_GT(result.reach.insertsPastTheEnd, 0);
+    EXPECT_GT(result.reach.reopens, 5);
+  }
 }
 
 std::vector<RunPlan> plans() {

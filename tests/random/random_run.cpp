@@ -9,6 +9,7 @@
 
 #include "form/user_actions.h"
 #include "line_invariants.h"
+#include "team/record.h"
 
 namespace random_use {
 
@@ -64,17 +65,56 @@ long scalar(const form::WindowModel& model, const char* name) {
   return v && !v->empty() ? v->front() : 0;
 }
 
+// The team editor's cursors and entries before an action, to tell what the action did.
+struct TeamBefore {
+  bool open = false;
+  long classCursor = 0;
+  long missionCursor = 0;
+  bool armed = false;  // a class entry waits for its second press
+};
+
+TeamBefore teamBefore(const form::WindowModel* editor) {
+  TeamBefore b;
+  if (editor == nullptr || editor->id() != "team") return b;
+  b.open = true;
+  b.classCursor = scalar(*editor, "ClassCursor");
+  b.missionCursor = scalar(*editor, "MissionCursor");
+  if (const auto entries = editor->variable("EntryState"))
+    b.armed = std::find(entries->begin(), entries->end(), team::kArmed) != entries->end();
+  return b;
+}
+
+bool isCategory(const std::string& control) {
+  return control == "Command4" || control == "Command5" || control == "Command10" ||
+         control == "Command6";
+}
+
 void noteReach(const form::WindowModel* editor, const std::string& lineBox, const Action& a,
-               Reach& reach) {
+               bool openBefore, const TeamBefore& before, Reach& reach) {
   reach.typedBytes = std::max(reach.typedBytes, static_cast<long>(a.text.size()));
   if (editor == nullptr) return;
+  if (!openBefore && a.window == app::WindowId::Launcher) ++reach.reopens;
   if (editor->id() == "team") {
     const auto last = editor->variable("LastCell");
     const int end = last ? static_cast<int>(last->front()) : 0;
     reach.longestLine = std::max(reach.longestLine, end);
     if (end >= 99 && !lineBox.empty()) ++reach.linesAtTheEnd;
-    reach.maxClasses = std::max(reach.maxClasses, (scalar(*editor, "ClassCursor") + 2) / 2);
-    reach.maxMissions = std::max(reach.maxMissions, (scalar(*editor, "MissionCursor") + 2) / 2);
+    const long classes = (scalar(*editor, "ClassCursor") + 2) / 2;
+    const long missions = (scalar(*editor, "MissionCursor") + 2) / 2;
+    reach.maxClasses = std::max(reach.maxClasses, classes);
+    reach.maxMissions = std::max(reach.maxMissions, missions);
+    reach.mixedFull = std::max(reach.mixedFull, std::min(classes, missions));
+    if (before.open && a.verb == Verb::Click && a.window == app::WindowId::Team) {
+      const auto classCursor = static_cast<int>(before.classCursor);
+      const auto missionCursor = static_cast<int>(before.missionCursor);
+      if (isCategory(a.control) && before.armed &&
+          scalar(*editor, "ClassCursor") == before.classCursor)
+        ++reach.classRefusals;
+      if (a.control == "Command3" && team::missionCell(classCursor, missionCursor) + 1 > 100)
+        ++reach.insertsPastTheEnd;
+      if (a.control == "Command7" && team::argumentCell(classCursor, missionCursor) > 100)
+        ++reach.addsPastTheEnd;
+    }
   } else {
     reach.longestLine = std::max(reach.longestLine, editor->cellCount());
   }
@@ -123,6 +163,8 @@ RunResult runRandomUse(const RunPlan& plan,
       const Action action = user.next(program);
       steps.push_back(action);
       invariants.before(program.model(plan.editor), session->lineBox(plan.editor));
+      const bool openBefore = program.model(plan.editor) != nullptr;
+      const TeamBefore before = teamBefore(program.model(plan.editor));
       std::vector<std::string> broken;
       try {
         if (std::string refused = session->apply(action); !refused.empty())
@@ -133,7 +175,7 @@ RunResult runRandomUse(const RunPlan& plan,
              invariants.after(editor, action, lineBox, session->focus(plan.editor)))
           broken.push_back(std::move(b));
         for (std::string& b : session->screenFaults(plan.editor)) broken.push_back(std::move(b));
-        noteReach(editor, lineBox, action, result.reach);
+        noteReach(editor, lineBox, action, openBefore, before, result.reach);
       } catch (const std::exception& e) {
         // line::Cells throws std::out_of_range for any cell outside the record.
         broken.push_back(std::string("an exception escaped: ") + e.what());
@@ -155,7 +197,11 @@ std::string describe(const Reach& r) {
       << " cells";
   if (r.maxClasses > 0 || r.maxMissions > 0)
     out << ", at most " << r.maxClasses << " classes and " << r.maxMissions << " missions, "
-        << r.linesAtTheEnd << " actions with the line at cell 99 or 100";
+        << r.linesAtTheEnd << " actions with the line at cell 99 or 100; up to " << r.mixedFull
+        << " classes and as many missions in one record; " << r.classRefusals
+        << " class presses refused, " << r.insertsPastTheEnd << " Insert Command and "
+        << r.addsPastTheEnd << " Add presses with the mission's cells past cell 100";
+  out << "; reopened " << r.reopens << " times";
   out << "; longest typed text " << r.typedBytes << " bytes";
   return out.str();
 }

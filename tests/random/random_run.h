@@ -43,11 +43,16 @@ struct RunPlan {
 struct Reach {
   long actions = 0;
   int episodes = 0;
-  int longestLine = 0;     // cells
-  long maxClasses = 0;     // team
-  long maxMissions = 0;    // team
-  long typedBytes = 0;     // the longest text typed
-  long linesAtTheEnd = 0;  // actions after which the team line reached cell 99 or 100
+  int longestLine = 0;         // cells
+  long maxClasses = 0;         // team
+  long maxMissions = 0;        // team
+  long typedBytes = 0;         // the longest text typed
+  long linesAtTheEnd = 0;      // actions after which the team line reached cell 99 or 100
+  long mixedFull = 0;          // team: the most classes and as many missions in one record
+  long classRefusals = 0;      // team: presses of an armed class entry that inserted nothing
+  long insertsPastTheEnd = 0;  // team: Insert Command with the mission's cells past cell 100
+  long addsPastTheEnd = 0;     // team: Add with the argument's cell past cell 100
+  long reopens = 0;            // the editor opened again after it was closed
 };
 
 struct RunResult {

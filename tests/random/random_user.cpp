@@ -69,13 +69,24 @@ void RandomUser::changeHabits() {
   // control as it is first met.
   // A user who never clears keeps building until the record is full.
   weights_.clear();
-  const int kind = std::uniform_int_distribution<int>(0, 3)(random_);
-  evenHanded_ = kind == 0;
-  if (kind == 3) weights_.emplace("Command2", 0.0);
+  plan_.clear();
+  // The second and third episodes have a purpose, so that every run of a few episodes has both.
+  const int episode = episodes_++;
+  const int kind = episode == 1   ? 4
+                   : episode == 2 ? 5
+                                  : std::uniform_int_distribution<int>(0, 5)(random_);
+  habit_ = kind == 0   ? Habit::EvenHanded
+           : kind <= 2 ? Habit::Preferences
+           : kind == 3 ? Habit::NeverClears
+           : kind == 4 ? Habit::Filler
+                       : Habit::Reopener;
+  // Only the team record has classes and missions to fill.
+  if (habit_ == Habit::Filler && editor_ != app::WindowId::Team) habit_ = Habit::Preferences;
+  if (habit_ == Habit::NeverClears || habit_ == Habit::Filler) weights_.emplace("Command2", 0.0);
 }
 
 double RandomUser::weight(const std::string& control) {
-  if (evenHanded_) return 1.0;
+  if (habit_ == Habit::EvenHanded) return 1.0;
   auto [it, fresh] = weights_.try_emplace(control, 1.0);
   if (fresh) it->second = std::exp(std::uniform_real_distribution<double>(-4.0, 4.0)(random_));
   return it->second;
@@ -87,10 +98,69 @@ Action RandomUser::next(const app::Program& program) {
     return Action{Verb::Click, app::WindowId::Launcher, std::string(launcherButton(editor_))};
   std::uniform_int_distribution<int> rare(0, 19999);
   const int roll = rare(random_);
-  if (roll == 0) return Action{Verb::Close, editor_};
+  // The reopener closes the editor every hundred actions or so.
+  if (roll == 0 || (habit_ == Habit::Reopener && roll < 200)) return Action{Verb::Close, editor_};
   if (roll < 10)
     return Action{Verb::Click, app::WindowId::Launcher, std::string(launcherButton(editor_))};
+  if (habit_ == Habit::Filler && std::uniform_int_distribution<int>(0, 9)(random_) != 0)
+    if (std::optional<Action> step = planned(*editor)) return *step;
   return onEditor(*editor);
+}
+
+void RandomUser::planClass() {
+  // A category button shows its list and the count box; the pointer over the box arms the
+  // entry; the same button again inserts the class.
+  static const std::array<std::string_view, 4> kCategories = {"Command4", "Command5", "Command10",
+                                                              "Command6"};
+  const std::string category(
+      kCategories[std::uniform_int_distribution<std::size_t>(0, kCategories.size() - 1)(random_)]);
+  plan_.push_back({Verb::Click, {category}, {}});
+  plan_.push_back({Verb::Choose, {"Combo18", "Combo19", "Combo20", "Combo21"}, {}});
+  plan_.push_back({Verb::Move, {"Text8"}, {}});
+  plan_.push_back(
+      {Verb::Type, {"Text8"}, std::to_string(std::uniform_int_distribution<int>(1, 30)(random_))});
+  plan_.push_back({Verb::Click, {category}, {}});
+}
+
+void RandomUser::planMission() {
+  plan_.push_back({Verb::Choose, {"Combo24"}, {}});
+  plan_.push_back({Verb::Click, {"Command3"}, {}});
+  plan_.push_back({Verb::Choose, {"Combo2"}, {}});
+  plan_.push_back(
+      {Verb::Type, {"Text9"}, std::to_string(std::uniform_int_distribution<int>(0, 99)(random_))});
+  plan_.push_back({Verb::Click, {"Command7"}, {}});
+}
+
+std::optional<Action> RandomUser::planned(const form::WindowModel& editor) {
+  const form::Window& w = editor.window();
+  for (int refills = 0; refills < 2; ++refills) {
+    while (!plan_.empty()) {
+      const Step step = plan_.front();
+      plan_.pop_front();
+      for (const std::string& name : step.controls) {
+        if (!w.has(name) || !w.control(name).visible) continue;
+        Action a{step.verb, editor_, name};
+        a.text = step.text;
+        if (step.verb == Verb::Choose) {
+          const auto rows = static_cast<int>(w.control(name).rows.size());
+          if (rows == 0) break;
+          a.row = std::uniform_int_distribution<int>(0, rows - 1)(random_);
+        }
+        return a;
+      }
+    }
+    // Past the record's end the presses are refused; after a few of them, start again.
+    const auto last = editor.variable("LastCell");
+    if (last && !last->empty() && last->front() >= 95 &&
+        std::uniform_int_distribution<int>(0, 11)(random_) == 0)
+      plan_.push_back({Verb::Click, {"Command2"}, {}});
+    if (classNext_)
+      planClass();
+    else
+      planMission();
+    classNext_ = !classNext_;
+  }
+  return std::nullopt;
 }
 
 Action RandomUser::onEditor(const form::WindowModel& editor) {

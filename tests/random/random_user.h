@@ -6,6 +6,8 @@
 // so that a failing run can be replayed with event-script.
 
 #include <cstdint>
+#include <deque>
+#include <optional>
 #include <random>
 #include <string>
 #include <unordered_map>
@@ -41,13 +43,28 @@ class RandomUser {
 
   // Draws new preferences for the controls. Runs with strong preferences reach the far ends of
   // the record (many classes, many missions) that an even mix of clicks, Clear buttons
-  // included, would never get to.
+  // included, would never get to. Some users have a purpose: one fills the team record with
+  // classes and missions by turns and presses on past its end, one closes and reopens the
+  // editor again and again.
   void changeHabits();
 
   std::mt19937_64& random() { return random_; }
 
  private:
+  enum class Habit { EvenHanded, Preferences, NeverClears, Filler, Reopener };
+  // A planned step: the action on the first of its controls that is visible when it is due
+  // (dropped when none is); a choice takes a random row of that control.
+  struct Step {
+    Verb verb;
+    std::vector<std::string> controls;
+    std::string text;
+  };
+
   Action onEditor(const form::WindowModel& editor);
+  // The filler's next step: one whole class entry or mission entry at a time, by turns.
+  std::optional<Action> planned(const form::WindowModel& editor);
+  void planClass();
+  void planMission();
   std::string typedText(const form::WindowModel& editor);
   std::string longText();
   double weight(const std::string& control);
@@ -56,7 +73,10 @@ class RandomUser {
   app::WindowId editor_;
   double longTexts_;
   std::unordered_map<std::string, double> weights_;
-  bool evenHanded_ = true;
+  Habit habit_ = Habit::EvenHanded;
+  std::deque<Step> plan_;
+  bool classNext_ = true;
+  int episodes_ = 0;
 };
 
 // The actions as an event script, one step a line.

@@ -96,11 +96,28 @@ TEST(UserActions, TypingOverAComboSelectsTheRowItEqualsOrNone) {
   EXPECT_EQ(m.window().focus(), "Combo1");
 }
 
-TEST(UserActions, TextIsTakenVerbatimWhateverItsLengthOrContent) {
-  Recorder m;
-  const std::string text = " a,b:c \xc3\xa9" + std::string(1 << 20, 'x');
-  ASSERT_EQ(form::type(m, "Text1", text), ActionError::None);
-  EXPECT_EQ(m.window().text("Text1"), text);
+// Typed text is taken byte for byte up to 1,024 UTF-16 code units, as Qt's boxes count them;
+// what lies past the limit is not taken, and a character is kept only whole.
+TEST(UserActions, TextIsTakenVerbatimUpTo1024CodeUnits) {
+  const std::string emoji = "\xf0\x9f\x99\x82";  // two code units
+  const std::string head = " a,b:c \xc3\xa9";    // eight characters, nine bytes
+  struct Case {
+    std::string typed;
+    std::string kept;
+  };
+  const Case cases[] = {
+      {head, head},
+      {head + std::string(1 << 20, 'x'), head + std::string(1016, 'x')},
+      {std::string(1023, 'a') + emoji, std::string(1023, 'a')},
+      {std::string(1022, 'a') + emoji + "b", std::string(1022, 'a') + emoji},
+      {std::string(1100, '\xe6'), std::string(1024, '\xe6')},  // a stray byte counts one
+      {"\xe6\x97\xa5" + std::string(1030, 'n'), "\xe6\x97\xa5" + std::string(1023, 'n')},
+  };
+  for (const Case& c : cases) {
+    Recorder m;
+    ASSERT_EQ(form::type(m, "Text1", c.typed), ActionError::None);
+    EXPECT_EQ(m.window().text("Text1"), c.kept) << c.typed.size() << " bytes typed";
+  }
 }
 
 struct RefusedAction {

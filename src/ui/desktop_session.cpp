@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
+#include "ui/desktop_session.h"
+
+#include "ui/program_icon.h"
+#include "ui/screen_environment.h"
+
+namespace ui {
+
+DesktopSession::DesktopSession(QApplication& application)
+    : windows_(&pictures_), program_(screenEnvironment(&pictures_), &windows_) {
+  // The program, not Qt, knows when its last window has gone.
+  application.setQuitOnLastWindowClosed(false);
+  application.setWindowIcon(programIcon());
+  windows_.onUserClose([this](form::WindowModel& model) {
+    program_.close(model);
+    if (!program_.running()) QCoreApplication::quit();
+  });
+}
+
+}  // namespace ui
