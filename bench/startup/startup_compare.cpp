@@ -261,10 +261,11 @@ int main(int argc, char** argv) {
               onXvfb ? "Xvfb (xcb) with openbox" : "the offscreen platform", runs,
               machine().c_str());
   std::printf("%-44s %10s %10s %7s %6s\n", "", "program", "floor", "ratio", "goal");
-  auto row = [](const std::string& what, double program, double bare, const char* unit,
+  auto row = [](const std::string& what, double program, double floorValue, const char* unit,
                 double goal) {
-    std::printf("%-44s %7.1f %-2s %7.1f %-2s %6.2f %6.2f %s\n", what.c_str(), program, unit, bare,
-                unit, program / bare, goal, program / bare <= goal ? "met" : "MISSED");
+    std::printf("%-44s %7.1f %-2s %7.1f %-2s %6.2f %6.2f %s\n", what.c_str(), program, unit,
+                floorValue, unit, program / floorValue, goal,
+                program / floorValue <= goal ? "met" : "MISSED");
   };
   row("process start to launcher painted", median(startProgram), median(startFloor), "ms", 1.10);
   for (const Editor& e : editors)
