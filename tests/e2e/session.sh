@@ -34,11 +34,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Polls a command until it succeeds; waits for the program, asserts nothing about time.
+# Polls a command until it succeeds; waits for the program, asserts nothing about time. The
+# patience is long (30 s), for a machine busy with other builds and tests.
 until_true() {  # what, command...
   local what="$1"
   shift
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     "$@" && return 0
     sleep 0.05
   done
@@ -98,7 +99,7 @@ window_count() { windows_named "$1" | grep -c . || true; }
 # Waits for exactly one visible window of that caption whose place has settled, and prints it.
 wait_window() {  # caption pattern
   local id="" before="" now=""
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     if [ "$(window_count "$1")" = 1 ]; then
       id="$(windows_named "$1")"
       now="$(xdotool getwindowgeometry "$id" 2>/dev/null || true)"
@@ -114,9 +115,22 @@ wait_window() {  # caption pattern
 }
 
 # Brings a window to the front and gives it the keyboard, as a click on its task bar entry does.
+# A window that the program has just opened may still be asking for the keyboard when the test
+# turns to another, and take it back: the window counts as in front once it has stayed active
+# over two polls in a row, and is activated again when it lost the keyboard meanwhile.
 front() {  # window id
-  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowactivate "$1"
-  until_true "window $1 did not become active" sh -c "[ \"\$(xdotool getactivewindow)\" = $1 ]"
+  local held=0
+  for _ in $(seq 600); do
+    if [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; then
+      held=$((held + 1))
+      [ "$held" -ge 2 ] && return 0
+    else
+      held=0
+      xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowactivate "$1" || true
+    fi
+    sleep 0.05
+  done
+  fail "window $1 did not stay active"
 }
 
 place() { "$RA_PLACE" "$@" || fail "no place for $*"; }
@@ -163,7 +177,7 @@ expect_copy() {  # what, expected text
     sh -c '[ "$(xclip -o -selection clipboard 2>/dev/null)" = "not copied" ]'
   xdotool key ctrl+c
   local got=""
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     got="$(xclip -o -selection clipboard 2>/dev/null || true)"
     [ "$got" = "$2" ] && return 0
     sleep 0.05
@@ -196,7 +210,7 @@ close_window() {  # window id
 }
 
 wait_program_end() {
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     program_running || break
     sleep 0.05
   done
