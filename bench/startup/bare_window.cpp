@@ -134,20 +134,20 @@ void buildPlainly(QWidget* window, const layout::WindowLayout& layout, const for
   }
 }
 
-struct EditorSpec {
+struct EditorShape {
   int width = 0;
   int height = 0;
   std::string widgets;  // "trigger", "team" or empty for an empty window
 };
 
-std::unique_ptr<QWidget> makeEditor(const EditorSpec& spec) {
+std::unique_ptr<QWidget> makeEditor(const EditorShape& shape) {
   auto editor = std::make_unique<QWidget>();
-  editor->setFixedSize(spec.width, spec.height);
-  if (spec.widgets == "trigger") {
+  editor->setFixedSize(shape.width, shape.height);
+  if (shape.widgets == "trigger") {
     trigger::TriggerWindow model{form::Environment{}};
     model.load();
     buildPlainly(editor.get(), layout::kTriggerLayout, model.window());
-  } else if (spec.widgets == "team") {
+  } else if (shape.widgets == "team") {
     team::TeamWindow model{form::Environment{}};
     model.load();
     buildPlainly(editor.get(), layout::kTeamLayout, model.window());
@@ -159,13 +159,13 @@ std::unique_ptr<QWidget> makeEditor(const EditorSpec& spec) {
 
 int main(int argc, char** argv) {
   if (argc < 4) return 2;
-  std::vector<EditorSpec> specs;
+  std::vector<EditorShape> shapes;
   for (int i = 3; i < argc; ++i) {
-    EditorSpec spec;
+    EditorShape shape;
     char name[16] = {};
-    if (std::sscanf(argv[i], "%d,%d,%15s", &spec.width, &spec.height, name) < 2) return 2;
-    spec.widgets = name;
-    specs.push_back(spec);
+    if (std::sscanf(argv[i], "%d,%d,%15s", &shape.width, &shape.height, name) < 2) return 2;
+    shape.widgets = name;
+    shapes.push_back(shape);
   }
   QApplication application(argc, argv);
   application.setQuitOnLastWindowClosed(false);
@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<startup::FirstPaint> editorPaint;
   long long clicked = 0;
   auto openEditor = [&] {
-    editors.push_back(makeEditor(specs[editors.size()]));
+    editors.push_back(makeEditor(shapes[editors.size()]));
     QWidget* editor = editors.back().get();
     editorPaint = std::make_unique<startup::FirstPaint>(
         [editor](QWidget* w) { return w->window() == editor; },
@@ -196,7 +196,7 @@ int main(int argc, char** argv) {
   for (const char* name : {"Command1", "Command2"})
     QObject::connect(window.findChild<QPushButton*>(name), &QPushButton::clicked, openEditor);
   clickNext = [&] {
-    if (editors.size() == specs.size()) {
+    if (editors.size() == shapes.size()) {
       std::fflush(stdout);
       QCoreApplication::exit(0);
       return;

@@ -213,8 +213,8 @@ int main(int argc, char** argv) {
   const form::Size trigger = trigger::TriggerWindow(form::Environment{}).window().outerSize();
   const form::Size team = team::TeamWindow(form::Environment{}).window().outerSize();
   auto editorSpec = [](form::Size size, const std::string& widgets) {
-    std::string spec = pixels(size.width) + "," + pixels(size.height);
-    return widgets.empty() ? spec : spec + "," + widgets;
+    std::string argument = pixels(size.width) + "," + pixels(size.height);
+    return widgets.empty() ? argument : argument + "," + widgets;
   };
   auto floor = [&](std::vector<std::string> editors) {
     std::vector<std::string> command = {bare, pixels(launcher.width), pixels(launcher.height)};

@@ -24,8 +24,8 @@ constexpr std::array<form::ControlSpec, 4> kControls = {{
 
 }  // namespace
 
-const form::WindowSpec& Launcher::spec() {
-  static const form::WindowSpec spec{
+const form::WindowDeclaration& Launcher::declaration() {
+  static const form::WindowDeclaration declared{
       .id = "launcher",
       .caption = "Program Menu Ver 1.2",
       .outer = {3495, 1725},
@@ -33,7 +33,7 @@ const form::WindowSpec& Launcher::spec() {
       .designTop = 5055,
       .controls = kControls,
   };
-  return spec;
+  return declared;
 }
 
 std::span<const form::HandlerRow<Launcher>> Launcher::handlerTable() {
@@ -45,7 +45,7 @@ std::span<const form::HandlerRow<Launcher>> Launcher::handlerTable() {
 }
 
 Launcher::Launcher(form::Environment env, ShowWindow show)
-    : TabledModel(spec(), env), show_(std::move(show)) {}
+    : TabledModel(declaration(), env), show_(std::move(show)) {}
 
 void Launcher::load() {
   form::centre(window(), {environment().screenWidth, environment().screenHeight});

@@ -8,7 +8,7 @@
 
 #include "app/window_id.h"
 #include "form/handler_table.h"
-#include "form/window_spec.h"
+#include "form/window_declaration.h"
 
 namespace app {
 
@@ -17,7 +17,7 @@ class Launcher : public form::TabledModel<Launcher> {
   using ShowWindow = std::function<void(WindowId)>;
   Launcher(form::Environment env, ShowWindow show);
 
-  static const form::WindowSpec& spec();
+  static const form::WindowDeclaration& declaration();
   static std::span<const form::HandlerRow<Launcher>> handlerTable();
 
   void load() override;

@@ -12,7 +12,7 @@
 
 #include "form/picture_source.h"
 #include "form/window.h"
-#include "form/window_spec.h"
+#include "form/window_declaration.h"
 
 namespace form {
 
@@ -20,12 +20,12 @@ enum class Event { Click, MouseMove };
 
 class WindowModel {
  public:
-  WindowModel(const WindowSpec& spec, Environment env)
-      : window_(spec.caption, spec.outer, spec.controls),
+  WindowModel(const WindowDeclaration& declared, Environment env)
+      : window_(declared.caption, declared.outer, declared.controls),
         env_(env),
-        id_(spec.id),
-        lineBox_(spec.lineBox) {
-    window_.moveTo(spec.designLeft, spec.designTop);
+        id_(declared.id),
+        lineBox_(declared.lineBox) {
+    window_.moveTo(declared.designLeft, declared.designTop);
   }
   virtual ~WindowModel() = default;
   WindowModel(const WindowModel&) = delete;

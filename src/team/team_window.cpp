@@ -24,7 +24,7 @@ void emptyEntryBoxes(form::Window& w) {
 
 }  // namespace
 
-TeamWindow::TeamWindow(form::Environment env) : TabledModel(spec(), env) {}
+TeamWindow::TeamWindow(form::Environment env) : TabledModel(declaration(), env) {}
 
 void TeamWindow::load() {
   missionCursor_ = kNoEntry;

@@ -2,8 +2,8 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // The team window model: the team record of 100 cells, the window's variables, its controls
-// and one member function per handler, reached through the handler table of its spec
-// (window_spec.cpp).
+// and one member function per handler, reached through the handler table of its declaration
+// (window_declaration.cpp).
 
 #include <array>
 #include <optional>
@@ -11,7 +11,7 @@
 #include <string>
 
 #include "form/handler_table.h"
-#include "form/window_spec.h"
+#include "form/window_declaration.h"
 #include "line/banner_pictures.h"
 #include "line/cells.h"
 #include "team/names.h"
@@ -29,7 +29,7 @@ class TeamWindow : public form::TabledModel<TeamWindow> {
  public:
   explicit TeamWindow(form::Environment env);
 
-  static const form::WindowSpec& spec();
+  static const form::WindowDeclaration& declaration();
   static std::span<const form::HandlerRow<TeamWindow>> handlerTable();
 
   void load() override;

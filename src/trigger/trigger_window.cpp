@@ -9,7 +9,7 @@
 
 namespace trigger {
 
-TriggerWindow::TriggerWindow(form::Environment env) : TabledModel(spec(), env) {}
+TriggerWindow::TriggerWindow(form::Environment env) : TabledModel(declaration(), env) {}
 
 std::optional<std::vector<long>> TriggerWindow::variable(std::string_view name) const {
   if (name == "PendingParam")

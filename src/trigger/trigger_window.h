@@ -2,7 +2,8 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // The trigger window model: the trigger record, PendingParam, the pictures and one member
-// function per handler, reached through the handler table of its spec (window_spec.cpp).
+// function per handler, reached through the handler table of its declaration
+// (window_declaration.cpp).
 
 #include <cstdint>
 #include <optional>
@@ -10,7 +11,7 @@
 #include <string>
 
 #include "form/handler_table.h"
-#include "form/window_spec.h"
+#include "form/window_declaration.h"
 #include "line/banner_pictures.h"
 #include "line/cells.h"
 #include "trigger/record.h"
@@ -28,7 +29,7 @@ class TriggerWindow : public form::TabledModel<TriggerWindow> {
  public:
   explicit TriggerWindow(form::Environment env);
 
-  static const form::WindowSpec& spec();
+  static const form::WindowDeclaration& declaration();
   static std::span<const form::HandlerRow<TriggerWindow>> handlerTable();
 
   void load() override;

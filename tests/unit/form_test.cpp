@@ -32,7 +32,7 @@ class Recorder : public form::WindowModel {
  public:
   Recorder()
       : form::WindowModel(
-            form::WindowSpec{
+            form::WindowDeclaration{
                 .id = "test", .caption = "Test", .outer = {1500, 1500}, .controls = kControls},
             {}) {}
   void load() override {}

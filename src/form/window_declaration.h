@@ -14,7 +14,7 @@
 
 namespace form {
 
-struct WindowSpec {
+struct WindowDeclaration {
   std::string_view id;
   std::string caption;
   Size outer;

@@ -88,8 +88,8 @@ constexpr std::array<form::ControlSpec, 55> kControls = {{
 
 }  // namespace
 
-const form::WindowSpec& TeamWindow::spec() {
-  static const form::WindowSpec spec{
+const form::WindowDeclaration& TeamWindow::declaration() {
+  static const form::WindowDeclaration declared{
       .id = "team",
       .caption = line::editorCaption("Korvane"),
       .outer = {9225, 5790},  // the design's 5430 twips high, and the check strip below
@@ -98,7 +98,7 @@ const form::WindowSpec& TeamWindow::spec() {
       .controls = kControls,
       .lineBox = kLineBox,
   };
-  return spec;
+  return declared;
 }
 
 std::span<const form::HandlerRow<TeamWindow>> TeamWindow::handlerTable() {

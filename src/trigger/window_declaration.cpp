@@ -111,8 +111,8 @@ constexpr auto kControls = std::to_array<form::ControlSpec>({
 
 }  // namespace
 
-const form::WindowSpec& TriggerWindow::spec() {
-  static const form::WindowSpec spec{
+const form::WindowDeclaration& TriggerWindow::declaration() {
+  static const form::WindowDeclaration declared{
       .id = "trigger",
       .caption = line::editorCaption("Selundra"),
       .outer = {10065, 6375},  // the design's 6015 twips high, and the check strip below
@@ -121,7 +121,7 @@ const form::WindowSpec& TriggerWindow::spec() {
       .controls = kControls,
       .lineBox = kLineBox,
   };
-  return spec;
+  return declared;
 }
 
 std::span<const form::HandlerRow<TriggerWindow>> TriggerWindow::handlerTable() {
