@@ -53,4 +53,10 @@ const WindowLayout* layoutFor(std::string_view id) {
   return nullptr;
 }
 
+const ControlLayout* rowFor(const WindowLayout& layout, std::string_view control) {
+  for (const ControlLayout& row : layout.controls)
+    if (row.name == control) return &row;
+  return nullptr;
+}
+
 }  // namespace layout

@@ -65,6 +65,8 @@ struct WindowLayout {
 
 // The layouts of the three windows; nullptr for an unknown id.
 const WindowLayout* layoutFor(std::string_view id);
+// A control's row of a window's layout; nullptr for a name the layout does not place.
+const ControlLayout* rowFor(const WindowLayout& layout, std::string_view control);
 
 extern const WindowLayout kLauncherLayout;
 extern const WindowLayout kTriggerLayout;

@@ -5,13 +5,14 @@
 // line box Text2 and give the line box the keyboard focus.
 
 #include <string>
+#include <string_view>
 
 #include "form/window.h"
 #include "line/cells.h"
 
 namespace line {
 
-inline constexpr const char* kLineBox = "Text2";
+inline constexpr std::string_view kLineBox = "Text2";
 inline constexpr const char* kUnusedCell = ",0";
 inline constexpr int kTeamMinimumCells = 13;
 inline constexpr int kTeamClassCountCell = 10;

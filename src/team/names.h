@@ -8,10 +8,13 @@
 #include <array>
 #include <string_view>
 
+#include "line/display.h"
+
 namespace team {
 
 inline constexpr std::string_view kNameBox = "Text1";
-inline constexpr std::string_view kLineBox = "Text2";
+// Both editors show their line in the box the display steps write.
+using line::kLineBox;
 // What the game will read of the line (game/check_strip.h), below all else.
 inline constexpr std::string_view kGameCheck = "GameCheck";
 inline constexpr std::string_view kHouseBox = "Combo1";

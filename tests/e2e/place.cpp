@@ -18,12 +18,6 @@
 
 namespace {
 
-const layout::ControlLayout* find(const layout::WindowLayout& layout, std::string_view control) {
-  for (const layout::ControlLayout& row : layout.controls)
-    if (row.name == control) return &row;
-  return nullptr;
-}
-
 int rowOf(std::string_view window, std::string_view control, std::string_view text) {
   const std::optional<app::WindowId> id = app::windowNamed(window);
   if (!id) return -1;
@@ -108,7 +102,7 @@ int main(int argc, char** argv) {
   }
 
   const layout::WindowLayout* layout = layout::layoutFor(window);
-  const layout::ControlLayout* row = layout == nullptr ? nullptr : find(*layout, control);
+  const layout::ControlLayout* row = layout == nullptr ? nullptr : layout::rowFor(*layout, control);
   if (row == nullptr) {
     std::fprintf(stderr, "e2e-place: no control %s in window %s\n", argv[2], argv[1]);
     return 1;

@@ -80,14 +80,11 @@ std::vector<app::WindowId> ModelBackend::openWindows() {
 std::string ModelBackend::topAt(app::WindowId window, std::string_view control) {
   const form::WindowModel& m = model(window);
   const layout::WindowLayout* layout = layout::layoutFor(m.id());
-  if (layout == nullptr) return {};
-  for (const layout::ControlLayout& row : layout->controls) {
-    if (row.name != control) continue;
-    const layout::ControlLayout* top =
-        layout::topControlAt(*layout, m.window(), layout::centreOf(row));
-    return top == nullptr ? std::string() : std::string(top->name);
-  }
-  return {};
+  const layout::ControlLayout* row = layout == nullptr ? nullptr : layout::rowFor(*layout, control);
+  if (row == nullptr) return {};
+  const layout::ControlLayout* top =
+      layout::topControlAt(*layout, m.window(), layout::centreOf(*row));
+  return top == nullptr ? std::string() : std::string(top->name);
 }
 
 }  // namespace script

@@ -229,10 +229,8 @@ std::string QtBackend::focus(app::WindowId window) {
 
 std::string_view QtBackend::builtinPictureOf(app::WindowId window, std::string_view control) {
   const layout::WindowLayout* table = layout::layoutFor(program_->model(window)->id());
-  if (table != nullptr)
-    for (const layout::ControlLayout& row : table->controls)
-      if (row.name == control) return row.builtinPicture;
-  return {};
+  const layout::ControlLayout* row = table == nullptr ? nullptr : layout::rowFor(*table, control);
+  return row == nullptr ? std::string_view() : row->builtinPicture;
 }
 
 std::string QtBackend::picture(app::WindowId window, std::string_view control) {
