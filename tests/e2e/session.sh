@@ -58,6 +58,10 @@ start_desktop() {
   xvfb_pid=$!
   until_true "Xvfb did not start" test -s "$work/display"
   export DISPLAY=":$(head -1 "$work/display")"
+  # The first key that xdotool sends makes the server give the keyboard the keymap of its test
+  # device, and openbox reloads its key bindings when it hears of that: a binding pressed
+  # meanwhile (Alt+F4) would reach the program instead. Send that first key before openbox runs.
+  xdotool key shift
   openbox >"$work/openbox.log" 2>&1 &
   wm_pid=$!
   until_true "openbox did not start" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
