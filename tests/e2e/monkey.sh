@@ -45,6 +45,7 @@ closed=0
 starts=0
 peak_kb=0
 longest_ping=0
+unseen=0
 declare -A shown=()
 
 report() {
@@ -59,11 +60,11 @@ failed() {
   [ "$stopped" = 1 ] && kill -CONT "$program_pid" 2>/dev/null
   stopped=0
   report
-  cp "$work/program.log" "$artifacts/program.log" 2>/dev/null || true
+  keep_program_log
   echo "the actions are in $log; run them again with:" >&2
   echo "  RA_MONKEY_REPLAY=$artifacts/failed-actions.log ctest --test-dir <build> -R '^e2e.monkey\$' --output-on-failure" >&2
   cp "$log" "$artifacts/failed-actions.log"
-  sed -n '1,40p' "$work/program.log" >&2
+  sed -n '1,60p' "$artifacts/program.log" >&2
   fail "$*"
 }
 
@@ -93,6 +94,13 @@ check() {
   fi
   local now id took X Y WIDTH HEIGHT SCREEN WINDOW
   now="$(our_windows)"
+  # A running program always shows a window; input that can reach none tests nothing.
+  if [ -n "$now" ]; then
+    unseen=0
+  else
+    unseen=$((unseen + 1))
+    [ "$unseen" -lt 50 ] || failed "the program runs, but none of its windows has been visible for 50 actions"
+  fi
   for id in $now; do
     if ! took="$("$RA_PING" "$id" 5000 2>/dev/null)"; then
       program_running || { check; return; }

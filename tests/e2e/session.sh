@@ -65,6 +65,11 @@ start_desktop() {
   openbox >"$work/openbox.log" 2>&1 &
   wm_pid=$!
   until_true "openbox did not start" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+  # One desktop: openbox turns the wheel over the bare desktop into a switch to the next of its
+  # four, where none of the program's windows would be visible any more.
+  # Asked again until it holds: openbox may still be setting up its desktops when first asked.
+  until_true "openbox kept more than one desktop" sh -c \
+    'xprop -root _NET_NUMBER_OF_DESKTOPS | grep -q "= 1$" || { xdotool set_num_desktops 1; false; }'
 }
 
 # The program starts where its banner pictures are, as ./run starts it. A program built with
@@ -75,15 +80,26 @@ start_program() {
   program_pid=$!
 }
 
+# Keeps the program's log among the artifacts. A sanitizer writes its report's first line long
+# before the stack and the summary: wait (at most 10 s) for the program to end or the summary.
+keep_program_log() {
+  for _ in $(seq 200); do
+    { [ -n "$program_pid" ] && program_running; } || break
+    grep -q '^SUMMARY: ' "$work/program.log" 2>/dev/null && break
+    sleep 0.05
+  done
+  cp "$work/program.log" "$artifacts/program.log" 2>/dev/null || true
+}
+
 # Fails on a sanitizer report or a crash, with the program's log.
 expect_clean_log() {
   if grep -qE 'ERROR: AddressSanitizer|runtime error:|ERROR: LeakSanitizer' "$work/program.log"; then
-    cp "$work/program.log" "$artifacts/program.log"
+    keep_program_log
     sed -n 1,60p "$work/program.log" >&2
     fail "sanitizer report (whole log: $artifacts/program.log)"
   fi
   program_running || {
-    cp "$work/program.log" "$artifacts/program.log"
+    keep_program_log
     tail -20 "$work/program.log" >&2
     fail "the program ended"
   }

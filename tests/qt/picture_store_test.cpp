@@ -38,14 +38,15 @@ struct Header {
   std::uint32_t bits = 24;
   std::uint32_t compression = 0;
   std::uint32_t planes = 1;
-  std::uint32_t colours = 0;  // colour table entries
-  bool masks = false;         // the bit fields of 8-bit red, green and blue follow the header
-  std::int64_t offsetBy = 0;  // moves the pixel data offset
+  std::uint32_t colours = 0;      // colour table entries
+  bool masks = false;             // the bit fields of 8-bit red, green and blue follow the header
+  std::int64_t offsetBy = 0;      // moves the pixel data offset
+  std::uint32_t headerSize = 40;  // 108 and 124 hold the bit fields (and alpha) inside
 };
 
 std::string bitmap(const Header& h, const std::string& pixels) {
   std::string info;
-  put32(info, 40);
+  put32(info, h.headerSize);
   put32(info, static_cast<std::uint32_t>(h.width));
   put32(info, static_cast<std::uint32_t>(h.height));
   put16(info, h.planes);
@@ -56,8 +57,12 @@ std::string bitmap(const Header& h, const std::string& pixels) {
   put32(info, 2835);
   put32(info, h.colours);
   put32(info, 0);
+  const bool masksInside = h.headerSize >= 108;
+  if (h.masks && masksInside)
+    for (std::uint32_t mask : {0x00ff0000u, 0x0000ff00u, 0x000000ffu, 0u}) put32(info, mask);
+  info.resize(h.headerSize, '\0');
   std::string masks;
-  if (h.masks)
+  if (h.masks && !masksInside)
     for (std::uint32_t mask : {0x00ff0000u, 0x0000ff00u, 0x000000ffu}) put32(masks, mask);
   std::string table;
   for (std::uint32_t i = 0; i < h.colours; ++i) put32(table, i * 0x010000u);  // reds
@@ -68,6 +73,25 @@ std::string bitmap(const Header& h, const std::string& pixels) {
   put32(file, 0);
   put32(file, offset);
   return file + info + masks + table + pixels;
+}
+
+// The old 12-byte header: 16-bit sides, no compression, 3-byte entries for every colour.
+std::string coreBitmap(int width, int height, int bits, const std::string& pixels) {
+  std::string info;
+  put32(info, 12);
+  put16(info, static_cast<std::uint32_t>(width));
+  put16(info, static_cast<std::uint32_t>(height));
+  put16(info, 1);
+  put16(info, static_cast<std::uint32_t>(bits));
+  std::string table;
+  if (bits <= 8)
+    for (int i = 0; i < 1 << bits; ++i) table += std::string{static_cast<char>(i), 0, 0};
+  const auto offset = static_cast<std::uint32_t>(14 + info.size() + table.size());
+  std::string file = "BM";
+  put32(file, static_cast<std::uint32_t>(offset + pixels.size()));
+  put32(file, 0);
+  put32(file, offset);
+  return file + info + table + pixels;
 }
 
 std::string rows(int count, int rowBytes, char value) {
@@ -197,6 +221,19 @@ std::vector<Case> cases() {
        bitmap({.bits = 8, .colours = 256, .offsetBy = -64}, rows(8, 16, '\x05')), true},
       {"1-bit with 4 colours", bitmap({.bits = 1, .colours = 4}, rows(8, 2, '\x55')), false},
       {"4-bit with 17 colours", bitmap({.bits = 4, .colours = 17}, rows(8, 8, '\x12')), false},
+      // The bit fields inside a version 4 or 5 header, the old header's 3-byte colour entries.
+      {"32-bit bit fields in a version 5 header",
+       bitmap({.bits = 32, .compression = 3, .masks = true, .headerSize = 124},
+              rows(8, 64, '\x7f')),
+       true},
+      {"16-bit bit fields in a version 4 header",
+       bitmap({.bits = 16, .compression = 3, .masks = true, .headerSize = 108},
+              rows(8, 32, '\x7f')),
+       true},
+      {"an 8-bit picture with the old 12-byte header", coreBitmap(16, 8, 8, rows(8, 16, '\x05')),
+       true},
+      {"an 8-bit picture with the old 12-byte header, cut short",
+       coreBitmap(16, 8, 8, rows(8, 16, '\x05').substr(1)), false},
       {"a PNG file", png(), false},
       {"a portable pixmap", "P6\n2 2\n255\n" + std::string(12, '\x7f'), false},
   };
