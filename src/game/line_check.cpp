@@ -106,7 +106,7 @@ void checkLine(LineKind kind, const PhysicalLine& line, LineReading& r,
                std::vector<Diagnostic>& out) {
   r.kind = kind;
   r.entry = readEntry(line);
-  r.count = r.extra = 0;
+  r.found = r.count = r.extra = 0;
   r.missingField = -1;
   r.classCount = r.classesRead = r.missionCount = r.missionsRead = 0;
   r.missionCountField = -1;
@@ -117,20 +117,24 @@ void checkLine(LineKind kind, const PhysicalLine& line, LineReading& r,
   if (e.comment != std::string_view::npos)
     add(out, Severity::Warning, kNoField, e.comment, e.kept.size(),
         "';' starts a comment: the game reads the line only up to here");
-  FieldReader reader(e.value(), e.valueBegin);
+  FieldSplit split;
   if (e.kind == Entry::Kind::KeyValue) {
     checkName(e, out);
+    // A team line's classes and missions split on ':' as well.
+    split = splitFields(e.value(), e.valueBegin,
+                        kind == LineKind::Trigger ? kMaxFields : kTeamHeadFieldCount, r.fields);
+    r.found = split.count;
     if (kind == LineKind::Trigger)
-      detail::readTrigger(r, reader, out);
+      detail::readTrigger(r, out);
     else
-      detail::readTeam(r, reader, out);
+      detail::readTeam(r, out);
   }
   // The cut before what it causes in the fields, so that it is the first warning of the line.
   if (e.cut)
     checkCut(r, line, out);
   else if (r.missingField >= 0)
     checkMissing(r, out);
-  if (e.kind == Entry::Kind::KeyValue && reader.irregular()) checkFields(r, out);
+  if (split.irregular) checkFields(r, out);
 }
 
 std::vector<Diagnostic> checkLine(LineKind kind, std::string_view line) {

@@ -2,62 +2,98 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #include "game/tokens.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace game {
 
 namespace {
 
-constexpr bool separates(char c, Separators s) {
-  return c == ',' || (c == ':' && s == Separators::CommaOrColon);
+enum class Separators { Comma, CommaOrColon };
+
+template <Separators kSeparators>
+constexpr bool separates(char c) {
+  return c == ',' || (kSeparators == Separators::CommaOrColon && c == ':');
+}
+
+// The value with a comma after it, which ends every field without a look at the length, and
+// a character after that, which ends a run of separators.
+struct Text {
+  std::array<char, kKeptLineLength + 2> chars;
+  const char* end;
+  std::size_t offset;  // of the value in the physical line
+  const char* at;      // where the reading stands
+
+  Text(std::string_view value, std::size_t valueOffset) : offset(valueOffset) {
+    const std::size_t size = std::min(value.size(), kKeptLineLength);
+    std::memcpy(chars.data(), value.data(), size);
+    chars[size] = ',';
+    chars[size + 1] = '\0';
+    end = chars.data() + size;
+    at = chars.data();
+  }
+};
+
+// Fields [from, to) as strtok with these separators finds them; returns where the value ran out
+// of fields, or `to`.
+template <Separators kSeparators>
+int split(Text& t, Fields& fields, int from, int to, bool& irregularSoFar) {
+  // Locals, not members: the compiler must assume that a store into a field may change any
+  // member, and would reload them for every field.
+  const char* const chars = t.chars.data();
+  const char* const end = t.end;
+  const std::size_t offset = t.offset;
+  const auto column = [&](const char* at) { return offset + static_cast<std::size_t>(at - chars); };
+  bool irregular = irregularSoFar;
+  const char* p = t.at;
+  int i = from;
+  for (; i < to; ++i) {
+    const char* const start = p;
+    while (separates<kSeparators>(*p)) ++p;
+    if (p >= end) break;
+    const char* const begin = p;
+    Field& field = fields[static_cast<std::size_t>(i)];
+    // Most fields are short plain numbers: read them on the way; anything else the slow way.
+    const bool negative = *p == '-';
+    p += negative;
+    const char* const digits = p;
+    unsigned value = 0;
+    for (;; ++p) {
+      const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+      if (digit > 9) break;
+      value = value * 10 + digit;
+    }
+    if (separates<kSeparators>(*p) && p > digits && p - digits <= 9) {
+      const int v = static_cast<int>(value);
+      field.number = {negative ? -v : v, true, false};
+    } else {
+      while (!separates<kSeparators>(*p)) ++p;
+      field.number = readNumber(std::string_view(begin, static_cast<std::size_t>(p - begin)));
+      irregular = irregular || !field.number.asWritten;
+    }
+    field.emptyBefore = begin == start ? std::string_view::npos : column(start);
+    irregular = irregular || begin != start;
+    field.begin = column(begin);
+    field.end = column(p);
+    // strtok ends the field on its separator and goes on after it.
+    ++p;
+  }
+  t.at = p;
+  irregularSoFar = irregular;
+  return i;
 }
 
 }  // namespace
 
-bool FieldReader::next(Separators separators, Field& field) {
-  return separators == Separators::Comma ? read<Separators::Comma>(field)
-                                         : read<Separators::CommaOrColon>(field);
-}
-
-template <Separators kSeparators>
-bool FieldReader::read(Field& field) {
-  // Locals, not members, in the loops: the compiler must assume that a char read may change
-  // any member, and would reload them at every character.
-  const char* const text = value_.data();
-  const std::size_t size = value_.size();
-  const std::size_t start = pos_;
-  std::size_t pos = start;
-  while (pos < size && separates(text[pos], kSeparators)) ++pos;
-  if (pos == size) {
-    pos_ = pos;
-    return false;
-  }
-  const std::size_t begin = pos;
-  // Most fields are short plain numbers: read them on the way, without branches on the
-  // digits; anything else the slow way.
-  const bool negative = text[pos] == '-';
-  if (negative) ++pos;
-  const std::size_t digitsBegin = pos;
-  bool plain = true;
-  unsigned value = 0;
-  for (; pos < size && !separates(text[pos], kSeparators); ++pos) {
-    const unsigned digit = static_cast<unsigned char>(text[pos]) - unsigned{'0'};
-    plain &= digit <= 9;
-    value = value * 10 + digit;
-  }
-  const std::size_t digits = pos - digitsBegin;
-  field.emptyBefore = begin > start ? offset_ + start : std::string_view::npos;
-  field.begin = offset_ + begin;
-  field.end = offset_ + pos;
-  if (plain && digits > 0 && digits <= 9) {
-    const int v = static_cast<int>(value);
-    field.number = {negative ? -v : v, true, false};
-  } else {
-    field.number = readNumber(value_.substr(begin, pos - begin));
-    irregular_ = irregular_ || !field.number.asWritten;
-  }
-  irregular_ = irregular_ || begin > start;
-  // strtok ends the field on its separator and goes on after it.
-  pos_ = pos < size ? pos + 1 : pos;
-  return true;
+FieldSplit splitFields(std::string_view value, std::size_t offset, int commaOnly, Fields& fields) {
+  Text text(value, offset);
+  FieldSplit split;
+  const int head = std::min(commaOnly, kMaxFields);
+  split.count = game::split<Separators::Comma>(text, fields, 0, head, split.irregular);
+  if (split.count == head)
+    split.count =
+        game::split<Separators::CommaOrColon>(text, fields, head, kMaxFields, split.irregular);
+  return split;
 }
 
 }  // namespace game
