@@ -15,10 +15,6 @@ void trim(std::string_view text, std::size_t& begin, std::size_t& end) {
 
 }  // namespace
 
-std::string_view Entry::name() const {
-  return key().substr(0, kKeptNameLength);
-}
-
 Entry readEntry(const PhysicalLine& line) {
   Entry e;
   e.length = line.length;

@@ -17,11 +17,35 @@ constexpr char lower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// FNV-1a of the text in lower case.
-std::uint64_t lowerHash(std::string_view text) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (char c : text) h = (h ^ static_cast<unsigned char>(lower(c))) * 1099511628211ull;
-  return h;
+constexpr std::uint64_t kEvery = 0x0101010101010101ull;  // one in every byte
+constexpr std::uint64_t kHigh = 0x8080808080808080ull;   // the high bit of every byte
+
+// Eight characters with 'A' to 'Z' made lower case, as lower() makes each: no carry crosses a
+// byte, and bytes of 0x80 and above stay as they are.
+constexpr std::uint64_t lowerWord(std::uint64_t w) {
+  const std::uint64_t low7 = w & ~kHigh;
+  const std::uint64_t fromA = low7 + kEvery * (0x80 - 'A');      // high bit: 'A' or above
+  const std::uint64_t pastZ = low7 + kEvery * (0x80 - 'Z' - 1);  // high bit: above 'Z'
+  const std::uint64_t upper = fromA & ~pastZ & ~w & kHigh;
+  return w | (upper >> 2);  // 0x80 >> 2 is the bit that makes a letter lower case
+}
+
+// A hash of a kept name (at most 23 characters) in lower case: its three words of eight
+// characters mixed at once, not a multiplication after every character.
+std::uint64_t lowerHash(std::string_view name) {
+  std::array<char, 3 * 8> bytes{};
+  std::memcpy(bytes.data(), name.data(), std::min(name.size(), bytes.size()));
+  constexpr std::array<std::uint64_t, 3> kMix = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full,
+                                                 0x165667B19E3779F9ull};
+  std::uint64_t h = name.size();
+  for (std::size_t i = 0; i < kMix.size(); ++i) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + 8 * i, sizeof word);
+    h ^= lowerWord(word) * kMix[i];
+  }
+  h ^= h >> 31;
+  h *= 0xBF58476D1CE4E5B9ull;
+  return h ^ (h >> 29);
 }
 
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
@@ -45,15 +69,23 @@ bool mayBeSection(std::string_view text) {
 }
 
 bool isAscii(std::string_view text) {
-  std::uint64_t any = 0;
+  // Four words at a time, whose ORs do not wait for each other: a whole piece is looked at.
+  std::array<std::uint64_t, 4> any{};
   std::size_t i = 0;
+  for (; i + sizeof any <= text.size(); i += sizeof any) {
+    for (std::size_t k = 0; k < any.size(); ++k) {
+      std::uint64_t word;
+      std::memcpy(&word, text.data() + i + 8 * k, 8);
+      any[k] |= word;
+    }
+  }
   for (; i + 8 <= text.size(); i += 8) {
     std::uint64_t word;
     std::memcpy(&word, text.data() + i, 8);
-    any |= word;
+    any[0] |= word;
   }
-  for (; i < text.size(); ++i) any |= static_cast<unsigned char>(text[i]);
-  return (any & 0x8080808080808080ull) == 0;
+  for (; i < text.size(); ++i) any[0] |= static_cast<unsigned char>(text[i]);
+  return ((any[0] | any[1] | any[2] | any[3]) & kHigh) == 0;
 }
 
 std::string countText(int count, std::string_view what) {
@@ -78,6 +110,7 @@ void ScenarioCheck::feed(std::string_view bytes) {
   mayHoldNul_ = std::memchr(bytes.data(), '\0', bytes.size()) != nullptr;
   mayHoldCr_ = !sawLoneCr_ &&
                (lastByte_ == '\r' || std::memchr(bytes.data(), '\r', bytes.size()) != nullptr);
+  const bool pieceMayHoldNonAscii = !sawInvalidUtf8_ && !isAscii(bytes);
   while (!bytes.empty() && !report_.stopped) {
     const void* nl = std::memchr(bytes.data(), '\n', bytes.size());
     const std::size_t n =
@@ -89,6 +122,7 @@ void ScenarioCheck::feed(std::string_view bytes) {
       if (report_.stopped) return;
       std::size_t length = n;
       if (length > 0 && piece[length - 1] == '\r') --length;
+      mayHoldNonAscii_ = pieceMayHoldNonAscii;
       physicalLine(piece.substr(0, std::min(length, kKeep)), length);
       ++line_;
       lastByte_ = 0;
@@ -142,6 +176,7 @@ void ScenarioCheck::endLine() {
     --length;
     if (text.size() > length) text = text.substr(0, length);
   }
+  mayHoldNonAscii_ = true;  // the line came in pieces, not all of them looked at whole
   physicalLine(text, length);
   pending_.clear();
   pendingLength_ = 0;
@@ -210,7 +245,7 @@ void ScenarioCheck::sectionLine(const PhysicalLine& line) {
     report(d.severity, d.field, d.begin, d.end, std::move(d.message));
   if (!reading_.isEntry()) return;
 
-  if (!sawInvalidUtf8_ && !isAscii(e.kept)) {
+  if (mayHoldNonAscii_ && !sawInvalidUtf8_ && !isAscii(e.kept)) {
     const std::string_view used = e.kept.substr(e.keyBegin, e.valueEnd - e.keyBegin);
     const std::size_t bad = firstInvalidUtf8(used);
     if (bad != std::string_view::npos) {

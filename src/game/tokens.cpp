@@ -37,14 +37,15 @@ struct Text {
 // Fields [from, to) as strtok with these separators finds them; returns where the value ran out
 // of fields, or `to`.
 template <Separators kSeparators>
-int split(Text& t, Fields& fields, int from, int to, bool& irregularSoFar) {
+int split(Text& t, Fields& fields, int from, int to, FieldSplit& found) {
   // Locals, not members: the compiler must assume that a store into a field may change any
   // member, and would reload them for every field.
   const char* const chars = t.chars.data();
   const char* const end = t.end;
   const std::size_t offset = t.offset;
   const auto column = [&](const char* at) { return offset + static_cast<std::size_t>(at - chars); };
-  bool irregular = irregularSoFar;
+  std::uint64_t emptyBefore = found.emptyBefore;
+  std::uint64_t notPlain = found.notPlain;
   const char* p = t.at;
   int i = from;
   for (; i < to; ++i) {
@@ -69,17 +70,21 @@ int split(Text& t, Fields& fields, int from, int to, bool& irregularSoFar) {
     } else {
       while (!separates<kSeparators>(*p)) ++p;
       field.number = readNumber(std::string_view(begin, static_cast<std::size_t>(p - begin)));
-      irregular = irregular || !field.number.asWritten;
+      if (!field.number.asWritten) notPlain |= std::uint64_t{1} << i;
     }
-    field.emptyBefore = begin == start ? std::string_view::npos : column(start);
-    irregular = irregular || begin != start;
+    field.emptyBefore = std::string_view::npos;
+    if (begin != start) {
+      field.emptyBefore = column(start);
+      emptyBefore |= std::uint64_t{1} << i;
+    }
     field.begin = column(begin);
     field.end = column(p);
     // strtok ends the field on its separator and goes on after it.
     ++p;
   }
   t.at = p;
-  irregularSoFar = irregular;
+  found.emptyBefore = emptyBefore;
+  found.notPlain = notPlain;
   return i;
 }
 
@@ -87,13 +92,12 @@ int split(Text& t, Fields& fields, int from, int to, bool& irregularSoFar) {
 
 FieldSplit splitFields(std::string_view value, std::size_t offset, int commaOnly, Fields& fields) {
   Text text(value, offset);
-  FieldSplit split;
+  FieldSplit found;
   const int head = std::min(commaOnly, kMaxFields);
-  split.count = game::split<Separators::Comma>(text, fields, 0, head, split.irregular);
-  if (split.count == head)
-    split.count =
-        game::split<Separators::CommaOrColon>(text, fields, head, kMaxFields, split.irregular);
-  return split;
+  found.count = split<Separators::Comma>(text, fields, 0, head, found);
+  if (found.count == head)
+    found.count = split<Separators::CommaOrColon>(text, fields, head, kMaxFields, found);
+  return found;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "game/limits.h"
@@ -24,9 +25,12 @@ struct Field {
 using Fields = std::array<Field, kMaxFields>;
 
 struct FieldSplit {
-  int count = 0;           // the fields found
-  bool irregular = false;  // one of them had an empty field before it or was no plain number
+  int count = 0;  // the fields found
+  // Bit i for field i: it had an empty field before it; it was no plain number.
+  std::uint64_t emptyBefore = 0;
+  std::uint64_t notPlain = 0;
 };
+static_assert(kMaxFields <= 64, "a bit for every field");
 
 // Every field of a value as the game's strtok calls find them: the first `commaOnly` fields
 // end at a comma, the later ones at a comma or a colon. `value` is at most the 127 characters

@@ -5,6 +5,7 @@
 // characters the game keeps.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ namespace {
 // at a comma or a colon; each number as atoi reads it.
 struct Model {
   std::vector<game::Field> fields;
-  bool irregular = false;
+  std::uint64_t emptyBefore = 0, notPlain = 0;
 };
 
 Model model(std::string_view value, std::size_t offset, int commaOnly) {
@@ -35,7 +36,8 @@ Model model(std::string_view value, std::size_t offset, int commaOnly) {
     f.end = offset + end;
     f.emptyBefore = begin > start ? offset + start : std::string_view::npos;
     f.number = game::readNumber(value.substr(begin, end - begin));
-    m.irregular = m.irregular || begin > start || !f.number.asWritten;
+    if (begin > start) m.emptyBefore |= std::uint64_t{1} << i;
+    if (!f.number.asWritten) m.notPlain |= std::uint64_t{1} << i;
     m.fields.push_back(f);
     pos = end < value.size() ? end + 1 : end;
   }
@@ -49,7 +51,8 @@ void expectSplitAsModel(const std::string& value, int commaOnly) {
   const game::FieldSplit got = game::splitFields(value, kOffset, commaOnly, fields);
   const Model want = model(value, kOffset, commaOnly);
   ASSERT_EQ(got.count, static_cast<int>(want.fields.size()));
-  EXPECT_EQ(got.irregular, want.irregular);
+  EXPECT_EQ(got.emptyBefore, want.emptyBefore);
+  EXPECT_EQ(got.notPlain, want.notPlain);
   for (std::size_t i = 0; i < want.fields.size(); ++i) {
     SCOPED_TRACE("field " + std::to_string(i));
     const game::Field& g = fields[i];
