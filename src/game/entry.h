@@ -47,6 +47,8 @@ struct Entry {
 };
 
 Entry readEntry(const PhysicalLine& line);
+// The same into an entry that is there already, which spares a long run of lines the copy.
+void readEntry(const PhysicalLine& line, Entry& into);
 
 constexpr bool isBlank(char c) {
   return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';

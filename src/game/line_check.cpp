@@ -126,7 +126,7 @@ void checkMissing(const LineReading& r, std::vector<Diagnostic>& out) {
 void checkLine(LineKind kind, const PhysicalLine& line, LineReading& r,
                std::vector<Diagnostic>& out) {
   r.kind = kind;
-  r.entry = readEntry(line);
+  readEntry(line, r.entry);
   r.found = r.count = r.extra = 0;
   r.missingField = -1;
   r.classCount = r.classesRead = r.missionCount = r.missionsRead = 0;

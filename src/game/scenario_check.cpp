@@ -30,19 +30,32 @@ constexpr std::uint64_t lowerWord(std::uint64_t w) {
   return w | (upper >> 2);  // 0x80 >> 2 is the bit that makes a letter lower case
 }
 
-// A hash of a kept name (at most 23 characters) in lower case: its three words of eight
-// characters mixed at once, not a multiplication after every character.
+// A hash of a kept name (at most 23 characters) in lower case: words of eight characters
+// (the last one overlapping the one before), lowered and mixed at once, not a multiplication
+// after every character. The words are read straight from the name: a copy into a buffer
+// first would make every read wait for the copy.
 std::uint64_t lowerHash(std::string_view name) {
-  std::array<char, 3 * 8> bytes{};
-  std::memcpy(bytes.data(), name.data(), std::min(name.size(), bytes.size()));
-  constexpr std::array<std::uint64_t, 3> kMix = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full,
-                                                 0x165667B19E3779F9ull};
-  std::uint64_t h = name.size();
-  for (std::size_t i = 0; i < kMix.size(); ++i) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes.data() + 8 * i, sizeof word);
-    h ^= lowerWord(word) * kMix[i];
+  const char* const p = name.data();
+  const std::size_t n = name.size();
+  const auto word = [](const char* at, std::size_t size) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, at, size);
+    return lowerWord(w);
+  };
+  std::uint64_t a = 0, b = 0, c = 0;
+  if (n >= 8) {
+    a = word(p, 8);
+    b = word(p + n - 8, 8);
+    if (n > 16) c = word(p + 8, 8);
+  } else if (n >= 4) {
+    a = word(p, 4);
+    b = word(p + n - 4, 4);
+  } else if (n > 0) {
+    a = static_cast<unsigned char>(lower(p[0])) | static_cast<unsigned char>(lower(p[n / 2])) << 8 |
+        static_cast<unsigned char>(lower(p[n - 1])) << 16;
   }
+  std::uint64_t h =
+      n ^ a * 0x9E3779B97F4A7C15ull ^ b * 0xC2B2AE3D27D4EB4Full ^ c * 0x165667B19E3779F9ull;
   h ^= h >> 31;
   h *= 0xBF58476D1CE4E5B9ull;
   return h ^ (h >> 29);

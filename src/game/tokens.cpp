@@ -3,7 +3,6 @@
 #include "game/tokens.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace game {
 
@@ -16,42 +15,32 @@ constexpr bool separates(char c) {
   return c == ',' || (kSeparators == Separators::CommaOrColon && c == ':');
 }
 
-// The value with a comma after it, which ends every field without a look at the length, and
-// a character after that, which ends a run of separators.
-struct Text {
-  std::array<char, kKeptLineLength + 2> chars;
+// Where a split stands in the value.
+struct Cursor {
+  const char* text;
   const char* end;
   std::size_t offset;  // of the value in the physical line
-  const char* at;      // where the reading stands
-
-  Text(std::string_view value, std::size_t valueOffset) : offset(valueOffset) {
-    const std::size_t size = std::min(value.size(), kKeptLineLength);
-    std::memcpy(chars.data(), value.data(), size);
-    chars[size] = ',';
-    chars[size + 1] = '\0';
-    end = chars.data() + size;
-    at = chars.data();
-  }
+  const char* at;
 };
 
 // Fields [from, to) as strtok with these separators finds them; returns where the value ran out
 // of fields, or `to`.
 template <Separators kSeparators>
-int split(Text& t, Fields& fields, int from, int to, FieldSplit& found) {
+int split(Cursor& c, Fields& fields, int from, int to, FieldSplit& found) {
   // Locals, not members: the compiler must assume that a store into a field may change any
   // member, and would reload them for every field.
-  const char* const chars = t.chars.data();
-  const char* const end = t.end;
-  const std::size_t offset = t.offset;
-  const auto column = [&](const char* at) { return offset + static_cast<std::size_t>(at - chars); };
+  const char* const text = c.text;
+  const char* const end = c.end;
+  const std::size_t offset = c.offset;
+  const auto column = [&](const char* at) { return offset + static_cast<std::size_t>(at - text); };
   std::uint64_t emptyBefore = found.emptyBefore;
   std::uint64_t notPlain = found.notPlain;
-  const char* p = t.at;
+  const char* p = c.at;
   int i = from;
   for (; i < to; ++i) {
     const char* const start = p;
-    while (separates<kSeparators>(*p)) ++p;
-    if (p >= end) break;
+    while (p < end && separates<kSeparators>(*p)) ++p;
+    if (p == end) break;
     const char* const begin = p;
     Field& field = fields[static_cast<std::size_t>(i)];
     // Most fields are short plain numbers: read them on the way; anything else the slow way.
@@ -59,16 +48,16 @@ int split(Text& t, Fields& fields, int from, int to, FieldSplit& found) {
     p += negative;
     const char* const digits = p;
     unsigned value = 0;
-    for (;; ++p) {
+    for (; p < end; ++p) {
       const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
       if (digit > 9) break;
       value = value * 10 + digit;
     }
-    if (separates<kSeparators>(*p) && p > digits && p - digits <= 9) {
+    if ((p == end || separates<kSeparators>(*p)) && p > digits && p - digits <= 9) {
       const int v = static_cast<int>(value);
       field.number = {negative ? -v : v, true, false};
     } else {
-      while (!separates<kSeparators>(*p)) ++p;
+      while (p < end && !separates<kSeparators>(*p)) ++p;
       field.number = readNumber(std::string_view(begin, static_cast<std::size_t>(p - begin)));
       if (!field.number.asWritten) notPlain |= std::uint64_t{1} << i;
     }
@@ -80,9 +69,9 @@ int split(Text& t, Fields& fields, int from, int to, FieldSplit& found) {
     field.begin = column(begin);
     field.end = column(p);
     // strtok ends the field on its separator and goes on after it.
-    ++p;
+    if (p < end) ++p;
   }
-  t.at = p;
+  c.at = p;
   found.emptyBefore = emptyBefore;
   found.notPlain = notPlain;
   return i;
@@ -91,12 +80,13 @@ int split(Text& t, Fields& fields, int from, int to, FieldSplit& found) {
 }  // namespace
 
 FieldSplit splitFields(std::string_view value, std::size_t offset, int commaOnly, Fields& fields) {
-  Text text(value, offset);
+  const std::string_view kept = value.substr(0, kKeptLineLength);
+  Cursor cursor{kept.data(), kept.data() + kept.size(), offset, kept.data()};
   FieldSplit found;
   const int head = std::min(commaOnly, kMaxFields);
-  found.count = split<Separators::Comma>(text, fields, 0, head, found);
+  found.count = split<Separators::Comma>(cursor, fields, 0, head, found);
   if (found.count == head)
-    found.count = split<Separators::CommaOrColon>(text, fields, head, kMaxFields, found);
+    found.count = split<Separators::CommaOrColon>(cursor, fields, head, kMaxFields, found);
   return found;
 }
 
