@@ -22,7 +22,11 @@ Entry readEntry(const PhysicalLine& line) {
 }
 
 void readEntry(const PhysicalLine& line, Entry& e) {
-  e = Entry{};
+  // Member by member: `e = Entry{}` clears the whole entry with a string instruction, which
+  // takes longer to start than these stores take.
+  e.kind = Entry::Kind::Blank;
+  e.section = {};
+  e.keyBegin = e.keyEnd = e.valueBegin = e.valueEnd = 0;
   e.length = line.length;
   e.kept = line.text.substr(0, kKeptLineLength);
   if (e.kept.size() > line.length) e.kept = e.kept.substr(0, line.length);
