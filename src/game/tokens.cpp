@@ -29,10 +29,12 @@ template <Separators kSeparators>
 int split(Cursor& c, Fields& fields, int from, int to, FieldSplit& found) {
   // Locals, not members: the compiler must assume that a store into a field may change any
   // member, and would reload them for every field.
-  const char* const text = c.text;
   const char* const end = c.end;
-  const std::size_t offset = c.offset;
-  const auto column = [&](const char* at) { return offset + static_cast<std::size_t>(at - text); };
+  // A place's column is its address less this: one addition a column.
+  const std::uintptr_t base = c.offset - reinterpret_cast<std::uintptr_t>(c.text);
+  const auto column = [base](const char* at) {
+    return static_cast<std::size_t>(base + reinterpret_cast<std::uintptr_t>(at));
+  };
   std::uint64_t emptyBefore = found.emptyBefore;
   std::uint64_t notPlain = found.notPlain;
   const char* p = c.at;
@@ -53,7 +55,9 @@ int split(Cursor& c, Fields& fields, int from, int to, FieldSplit& found) {
       if (digit > 9) break;
       value = value * 10 + digit;
     }
-    if ((p == end || separates<kSeparators>(*p)) && p > digits && p - digits <= 9) {
+    // 1 to 9 digits up to the separator or the end.
+    const auto count = static_cast<std::size_t>(p - digits);
+    if ((p == end || separates<kSeparators>(*p)) && count - 1 < 9) {
       const int v = static_cast<int>(value);
       field.number = {negative ? -v : v, true, false};
     } else {
