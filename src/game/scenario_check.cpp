@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "game/limits.h"
+#include "game/lower_case.h"
 #include "game/number.h"
 #include "game/text.h"
 
@@ -13,22 +14,7 @@ namespace game {
 
 namespace {
 
-constexpr char lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-constexpr std::uint64_t kEvery = 0x0101010101010101ull;  // one in every byte
-constexpr std::uint64_t kHigh = 0x8080808080808080ull;   // the high bit of every byte
-
-// Eight characters with 'A' to 'Z' made lower case, as lower() makes each: no carry crosses a
-// byte, and bytes of 0x80 and above stay as they are.
-constexpr std::uint64_t lowerWord(std::uint64_t w) {
-  const std::uint64_t low7 = w & ~kHigh;
-  const std::uint64_t fromA = low7 + kEvery * (0x80 - 'A');      // high bit: 'A' or above
-  const std::uint64_t pastZ = low7 + kEvery * (0x80 - 'Z' - 1);  // high bit: above 'Z'
-  const std::uint64_t upper = fromA & ~pastZ & ~w & kHigh;
-  return w | (upper >> 2);  // 0x80 >> 2 is the bit that makes a letter lower case
-}
+constexpr std::uint64_t kHigh = 0x8080808080808080ull;  // the high bit of every byte
 
 // A hash of a kept name (at most 23 characters) in lower case: words of eight characters
 // (the last one overlapping the one before), lowered and mixed at once, not a multiplication
@@ -37,22 +23,13 @@ constexpr std::uint64_t lowerWord(std::uint64_t w) {
 std::uint64_t lowerHash(std::string_view name) {
   const char* const p = name.data();
   const std::size_t n = name.size();
-  const auto word = [](const char* at, std::size_t size) {
-    std::uint64_t w = 0;
-    std::memcpy(&w, at, size);
-    return lowerWord(w);
-  };
   std::uint64_t a = 0, b = 0, c = 0;
   if (n >= 8) {
-    a = word(p, 8);
-    b = word(p + n - 8, 8);
-    if (n > 16) c = word(p + 8, 8);
-  } else if (n >= 4) {
-    a = word(p, 4);
-    b = word(p + n - 4, 4);
-  } else if (n > 0) {
-    a = static_cast<unsigned char>(lower(p[0])) | static_cast<unsigned char>(lower(p[n / 2])) << 8 |
-        static_cast<unsigned char>(lower(p[n - 1])) << 16;
+    a = lowerPacked(p, 8);
+    b = lowerPacked(p + n - 8, 8);
+    if (n > 16) c = lowerPacked(p + 8, 8);
+  } else {
+    a = lowerPacked(p, n);
   }
   std::uint64_t h =
       n ^ a * 0x9E3779B97F4A7C15ull ^ b * 0xC2B2AE3D27D4EB4Full ^ c * 0x165667B19E3779F9ull;
@@ -130,9 +107,11 @@ void ScenarioCheck::feed(std::string_view bytes) {
         nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - bytes.data()) : bytes.size();
     const std::string_view piece = bytes.substr(0, n);
     if (nl && pendingLength_ == 0) {
-      // The whole line lies in this piece: no copy.
-      segment(piece);
-      if (report_.stopped) return;
+      // The whole line lies in this piece: no copy; and in most pieces no byte to look for.
+      if (mayHoldCr_ || mayHoldNul_) {
+        segment(piece);
+        if (report_.stopped) return;
+      }
       std::size_t length = n;
       if (length > 0 && piece[length - 1] == '\r') --length;
       mayHoldNonAscii_ = pieceMayHoldNonAscii;
