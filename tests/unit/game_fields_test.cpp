@@ -66,6 +66,47 @@ void expectSplitAsModel(const std::string& value, int commaOnly) {
   }
 }
 
+// The model's numbers come from readNumber(), so it is held against atoi's readings here.
+TEST(GameFields, NumbersReadAsAtoiReadsThem) {
+  struct Case {
+    std::string text;
+    int value;
+    bool asWritten, tooLarge;
+  };
+  const std::vector<Case> cases = {
+      {"", 0, false, false},
+      {"0", 0, true, false},
+      {"-0", 0, true, false},
+      {"007", 7, true, false},
+      {" 7", 7, true, false},
+      {"7 ", 7, true, false},
+      {"\t-3 ", -3, true, false},
+      {"+5", 5, true, false},
+      {"-", 0, false, false},
+      {"+", 0, false, false},
+      {"x", 0, false, false},
+      {"E1", 0, false, false},
+      {"1TNK", 1, false, false},
+      {"12a", 12, false, false},
+      {"a12", 0, false, false},
+      {"9 9", 9, false, false},
+      {"--1", 0, false, false},
+      {":3", 0, false, false},
+      {"2147483647", 2147483647, true, false},
+      {"-2147483648", -2147483647 - 1, true, false},
+      {"2147483648", 2147483647, false, true},
+      {"-2147483649", -2147483647 - 1, false, true},
+      {"99999999999999999999", 2147483647, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("'" + c.text + "'");
+    const game::Number n = game::readNumber(c.text);
+    EXPECT_EQ(n.value, c.value);
+    EXPECT_EQ(n.asWritten, c.asWritten);
+    EXPECT_EQ(n.tooLarge, c.tooLarge);
+  }
+}
+
 TEST(GameFields, ATableOfValuesSplitsAsTheGameSplitsThem) {
   const std::vector<std::string> values = {
       "",
