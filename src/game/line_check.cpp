@@ -61,7 +61,7 @@ bool isUnitCode(const LineReading& r, int field) {
   return r.kind == LineKind::Team && c >= 0 && c % 2 == 0 && c / 2 < r.classCount;
 }
 
-// The same as bits by field, and the bits of the fields the game reads.
+// The same as bits by field.
 std::uint64_t unitCodeFields(const LineReading& r) {
   if (r.kind != LineKind::Team || r.classCount <= 0) return 0;
   constexpr int kMostClasses = (kMaxFields - kTeamHeadFieldCount) / 2;
