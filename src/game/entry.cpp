@@ -15,12 +15,18 @@ void trim(std::string_view text, std::size_t& begin, std::size_t& end) {
 
 }  // namespace
 
-std::string_view Entry::name() const {
-  return key().substr(0, kKeptNameLength);
-}
-
 Entry readEntry(const PhysicalLine& line) {
   Entry e;
+  readEntry(line, e);
+  return e;
+}
+
+void readEntry(const PhysicalLine& line, Entry& e) {
+  // Member by member: `e = Entry{}` clears the whole entry with a string instruction, which
+  // takes longer to start than these stores take.
+  e.kind = Entry::Kind::Blank;
+  e.section = {};
+  e.keyBegin = e.keyEnd = e.valueBegin = e.valueEnd = 0;
   e.length = line.length;
   e.kept = line.text.substr(0, kKeptLineLength);
   if (e.kept.size() > line.length) e.kept = e.kept.substr(0, line.length);
@@ -31,18 +37,18 @@ Entry readEntry(const PhysicalLine& line) {
   trim(e.kept, begin, end);
   e.contentBegin = begin;
   e.contentEnd = end;
-  if (begin == end) return e;
+  if (begin == end) return;
   if (e.kept[begin] == '[') {
     const std::size_t close = e.kept.find(']', begin);
     const std::size_t nameEnd = close == std::string_view::npos || close > end ? end : close;
     e.kind = Entry::Kind::Section;
     e.section = e.kept.substr(begin + 1, nameEnd - begin - 1);
-    return e;
+    return;
   }
   const std::size_t equals = e.kept.find('=', begin);
   if (equals == std::string_view::npos || equals >= end) {
     e.kind = Entry::Kind::NoEquals;
-    return e;
+    return;
   }
   e.keyBegin = begin;
   e.keyEnd = equals;
@@ -56,7 +62,6 @@ Entry readEntry(const PhysicalLine& line) {
     e.kind = Entry::Kind::EmptyValue;
   else
     e.kind = Entry::Kind::KeyValue;
-  return e;
 }
 
 }  // namespace game

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "game/limits.h"
+
 namespace game {
 
 // A physical line without its line end (and without the CR before it). `text` holds at least
@@ -41,10 +43,12 @@ struct Entry {
   std::string_view key() const { return kept.substr(keyBegin, keyEnd - keyBegin); }
   std::string_view value() const { return kept.substr(valueBegin, valueEnd - valueBegin); }
   // The name as the game keeps it: 23 characters.
-  std::string_view name() const;
+  std::string_view name() const { return key().substr(0, kKeptNameLength); }
 };
 
 Entry readEntry(const PhysicalLine& line);
+// The same into an entry that is there already, which spares a long run of lines the copy.
+void readEntry(const PhysicalLine& line, Entry& into);
 
 constexpr bool isBlank(char c) {
   return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';

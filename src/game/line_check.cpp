@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #include "game/line_check.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "game/text.h"
@@ -20,6 +22,11 @@ void add(std::vector<Diagnostic>& out, Severity s, int field, std::size_t begin,
 namespace {
 
 using detail::add;
+
+// Bits 0 to n - 1.
+constexpr std::uint64_t fieldsBelow(int n) {
+  return n >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << n) - 1;
+}
 
 void checkSkipped(const Entry& e, std::vector<Diagnostic>& out) {
   const std::size_t b = e.contentBegin, n = e.contentEnd;
@@ -52,6 +59,20 @@ void checkName(const Entry& e, std::vector<Diagnostic>& out) {
 bool isUnitCode(const LineReading& r, int field) {
   const int c = field - kTeamHeadFieldCount;
   return r.kind == LineKind::Team && c >= 0 && c % 2 == 0 && c / 2 < r.classCount;
+}
+
+// The same as bits by field.
+std::uint64_t unitCodeFields(const LineReading& r) {
+  if (r.kind != LineKind::Team || r.classCount <= 0) return 0;
+  constexpr int kMostClasses = (kMaxFields - kTeamHeadFieldCount) / 2;
+  const int end = kTeamHeadFieldCount + 2 * std::min(r.classCount, kMostClasses);
+  return (0x5555555555555555ull << kTeamHeadFieldCount) & fieldsBelow(end);
+}
+
+// What checkFields reports on: an empty field before a field the game reads, or a number
+// that is not plain where the game reads a number.
+bool fieldsIrregular(const LineReading& r, const FieldSplit& split) {
+  return ((split.emptyBefore | (split.notPlain & ~unitCodeFields(r))) & fieldsBelow(r.count)) != 0;
 }
 
 void checkFields(const LineReading& r, std::vector<Diagnostic>& out) {
@@ -105,8 +126,8 @@ void checkMissing(const LineReading& r, std::vector<Diagnostic>& out) {
 void checkLine(LineKind kind, const PhysicalLine& line, LineReading& r,
                std::vector<Diagnostic>& out) {
   r.kind = kind;
-  r.entry = readEntry(line);
-  r.count = r.extra = 0;
+  readEntry(line, r.entry);
+  r.found = r.count = r.extra = 0;
   r.missingField = -1;
   r.classCount = r.classesRead = r.missionCount = r.missionsRead = 0;
   r.missionCountField = -1;
@@ -117,20 +138,24 @@ void checkLine(LineKind kind, const PhysicalLine& line, LineReading& r,
   if (e.comment != std::string_view::npos)
     add(out, Severity::Warning, kNoField, e.comment, e.kept.size(),
         "';' starts a comment: the game reads the line only up to here");
-  FieldReader reader(e.value(), e.valueBegin);
+  FieldSplit split;
   if (e.kind == Entry::Kind::KeyValue) {
     checkName(e, out);
+    // A team line's classes and missions split on ':' as well.
+    split = splitFields(e.value(), e.valueBegin,
+                        kind == LineKind::Trigger ? kMaxFields : kTeamHeadFieldCount, r.fields);
+    r.found = split.count;
     if (kind == LineKind::Trigger)
-      detail::readTrigger(r, reader, out);
+      detail::readTrigger(r, out);
     else
-      detail::readTeam(r, reader, out);
+      detail::readTeam(r, out);
   }
   // The cut before what it causes in the fields, so that it is the first warning of the line.
   if (e.cut)
     checkCut(r, line, out);
   else if (r.missingField >= 0)
     checkMissing(r, out);
-  if (e.kind == Entry::Kind::KeyValue && reader.irregular()) checkFields(r, out);
+  if (fieldsIrregular(r, split)) checkFields(r, out);
 }
 
 std::vector<Diagnostic> checkLine(LineKind kind, std::string_view line) {

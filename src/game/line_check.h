@@ -30,7 +30,8 @@ struct Reference {
 struct LineReading {
   LineKind kind = LineKind::Trigger;
   Entry entry;
-  std::array<Field, kMaxFields> fields{};
+  Fields fields{};        // every field of the value, those the game ignores included
+  int found = 0;          // of those
   int count = 0;          // fields the game found, up to the last one it reads
   int extra = 0;          // fields after those, which it ignores
   int missingField = -1;  // the first field the game reads from no text, or -1
@@ -69,8 +70,9 @@ std::string fieldName(const LineReading& reading, int field);
 
 // For the parts that read one kind of line.
 namespace detail {
-void readTrigger(LineReading& r, FieldReader& reader, std::vector<Diagnostic>& out);
-void readTeam(LineReading& r, FieldReader& reader, std::vector<Diagnostic>& out);
+// From the fields found, which the reading takes in turn as the game does.
+void readTrigger(LineReading& r, std::vector<Diagnostic>& out);
+void readTeam(LineReading& r, std::vector<Diagnostic>& out);
 std::string triggerFieldName(int field);
 std::string teamFieldName(const LineReading& r, int field);
 void add(std::vector<Diagnostic>& out, Severity s, int field, std::size_t begin, std::size_t end,

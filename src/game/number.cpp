@@ -17,6 +17,10 @@ constexpr bool isBlank(char c) {
 
 Number readNumber(std::string_view text) {
   Number n;
+  // Text that begins with no blank, sign or digit, as a unit code does, reads as 0 at once.
+  if (!text.empty() && !isBlank(text[0]) && text[0] != '+' && text[0] != '-' &&
+      (text[0] < '0' || text[0] > '9'))
+    return {0, false, false};
   std::size_t i = 0;
   while (i < text.size() && isBlank(text[i])) ++i;
   bool negative = false;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "game/limits.h"
+#include "game/lower_case.h"
 #include "game/number.h"
 #include "game/text.h"
 
@@ -13,15 +14,28 @@ namespace game {
 
 namespace {
 
-constexpr char lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+constexpr std::uint64_t kHigh = 0x8080808080808080ull;  // the high bit of every byte
 
-// FNV-1a of the text in lower case.
-std::uint64_t lowerHash(std::string_view text) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (char c : text) h = (h ^ static_cast<unsigned char>(lower(c))) * 1099511628211ull;
-  return h;
+// A hash of a kept name (at most 23 characters) in lower case: words of eight characters
+// (the last one overlapping the one before), lowered and mixed at once, not a multiplication
+// after every character. The words are read straight from the name: a copy into a buffer
+// first would make every read wait for the copy.
+std::uint64_t lowerHash(std::string_view name) {
+  const char* const p = name.data();
+  const std::size_t n = name.size();
+  std::uint64_t a = 0, b = 0, c = 0;
+  if (n >= 8) {
+    a = lowerPacked(p, 8);
+    b = lowerPacked(p + n - 8, 8);
+    if (n > 16) c = lowerPacked(p + 8, 8);
+  } else {
+    a = lowerPacked(p, n);
+  }
+  std::uint64_t h =
+      n ^ a * 0x9E3779B97F4A7C15ull ^ b * 0xC2B2AE3D27D4EB4Full ^ c * 0x165667B19E3779F9ull;
+  h ^= h >> 31;
+  h *= 0xBF58476D1CE4E5B9ull;
+  return h ^ (h >> 29);
 }
 
 bool equalIgnoringCase(std::string_view a, std::string_view b) {
@@ -45,15 +59,23 @@ bool mayBeSection(std::string_view text) {
 }
 
 bool isAscii(std::string_view text) {
-  std::uint64_t any = 0;
+  // Four words at a time, whose ORs do not wait for each other: a whole piece is looked at.
+  std::array<std::uint64_t, 4> any{};
   std::size_t i = 0;
+  for (; i + sizeof any <= text.size(); i += sizeof any) {
+    for (std::size_t k = 0; k < any.size(); ++k) {
+      std::uint64_t word;
+      std::memcpy(&word, text.data() + i + 8 * k, 8);
+      any[k] |= word;
+    }
+  }
   for (; i + 8 <= text.size(); i += 8) {
     std::uint64_t word;
     std::memcpy(&word, text.data() + i, 8);
-    any |= word;
+    any[0] |= word;
   }
-  for (; i < text.size(); ++i) any |= static_cast<unsigned char>(text[i]);
-  return (any & 0x8080808080808080ull) == 0;
+  for (; i < text.size(); ++i) any[0] |= static_cast<unsigned char>(text[i]);
+  return ((any[0] | any[1] | any[2] | any[3]) & kHigh) == 0;
 }
 
 std::string countText(int count, std::string_view what) {
@@ -78,17 +100,21 @@ void ScenarioCheck::feed(std::string_view bytes) {
   mayHoldNul_ = std::memchr(bytes.data(), '\0', bytes.size()) != nullptr;
   mayHoldCr_ = !sawLoneCr_ &&
                (lastByte_ == '\r' || std::memchr(bytes.data(), '\r', bytes.size()) != nullptr);
+  const bool pieceMayHoldNonAscii = !sawInvalidUtf8_ && !isAscii(bytes);
   while (!bytes.empty() && !report_.stopped) {
     const void* nl = std::memchr(bytes.data(), '\n', bytes.size());
     const std::size_t n =
         nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - bytes.data()) : bytes.size();
     const std::string_view piece = bytes.substr(0, n);
     if (nl && pendingLength_ == 0) {
-      // The whole line lies in this piece: no copy.
-      segment(piece);
-      if (report_.stopped) return;
+      // The whole line lies in this piece: no copy; and in most pieces no byte to look for.
+      if (mayHoldCr_ || mayHoldNul_) {
+        segment(piece);
+        if (report_.stopped) return;
+      }
       std::size_t length = n;
       if (length > 0 && piece[length - 1] == '\r') --length;
+      mayHoldNonAscii_ = pieceMayHoldNonAscii;
       physicalLine(piece.substr(0, std::min(length, kKeep)), length);
       ++line_;
       lastByte_ = 0;
@@ -142,6 +168,7 @@ void ScenarioCheck::endLine() {
     --length;
     if (text.size() > length) text = text.substr(0, length);
   }
+  mayHoldNonAscii_ = true;  // the line came in pieces, not all of them looked at whole
   physicalLine(text, length);
   pending_.clear();
   pendingLength_ = 0;
@@ -210,7 +237,7 @@ void ScenarioCheck::sectionLine(const PhysicalLine& line) {
     report(d.severity, d.field, d.begin, d.end, std::move(d.message));
   if (!reading_.isEntry()) return;
 
-  if (!sawInvalidUtf8_ && !isAscii(e.kept)) {
+  if (mayHoldNonAscii_ && !sawInvalidUtf8_ && !isAscii(e.kept)) {
     const std::string_view used = e.kept.substr(e.keyBegin, e.valueEnd - e.keyBegin);
     const std::size_t bad = firstInvalidUtf8(used);
     if (bad != std::string_view::npos) {

@@ -88,6 +88,7 @@ class ScenarioCheck {
   char lastByte_ = 0;
   bool mayHoldNul_ = false;  // the piece being read holds a NUL byte, or a CR
   bool mayHoldCr_ = false;
+  bool mayHoldNonAscii_ = false;  // the line being read may hold a byte of 0x80 or above
   bool sawLoneCr_ = false;
   bool sawInvalidUtf8_ = false;
   Section section_ = Section::None;

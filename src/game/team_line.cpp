@@ -24,9 +24,9 @@ constexpr std::array<std::string_view, kTeamHeadFieldCount> kHeadNames = {
     "the maximum", "the origin waypoint", "the trigger",          "the class count",
 };
 
-bool readField(LineReading& r, FieldReader& reader, Separators separators) {
-  if (r.count >= kMaxFields ||
-      !reader.next(separators, r.fields[static_cast<std::size_t>(r.count)])) {
+// The next field in turn; false where the line has no more, which the game reads from no text.
+bool readField(LineReading& r) {
+  if (r.count >= r.found) {
     r.missingField = r.count;
     return false;
   }
@@ -34,19 +34,19 @@ bool readField(LineReading& r, FieldReader& reader, Separators separators) {
   return true;
 }
 
-bool readFields(LineReading& r, FieldReader& reader) {
+bool readFields(LineReading& r) {
   for (int i = 0; i < kTeamHeadFieldCount; ++i)
-    if (!readField(r, reader, kCommaOnly)) return false;
+    if (!readField(r)) return false;
   r.classCount = r.value(kClassCount);
   for (int c = 0; c < r.classCount; ++c) {
-    if (!readField(r, reader, kCommaOrColon) || !readField(r, reader, kCommaOrColon)) return false;
+    if (!readField(r) || !readField(r)) return false;
     ++r.classesRead;
   }
-  if (!readField(r, reader, kCommaOrColon)) return false;
+  if (!readField(r)) return false;
   r.missionCountField = r.count - 1;
   r.missionCount = r.value(r.missionCountField);
   for (int m = 0; m < r.missionCount; ++m) {
-    if (!readField(r, reader, kCommaOrColon) || !readField(r, reader, kCommaOrColon)) return false;
+    if (!readField(r) || !readField(r)) return false;
     ++r.missionsRead;
   }
   return true;
@@ -78,15 +78,12 @@ void checkClasses(LineReading& r, std::vector<Diagnostic>& out) {
 
 namespace detail {
 
-void readTeam(LineReading& r, FieldReader& reader, std::vector<Diagnostic>& out) {
-  if (readFields(r, reader)) {
-    Field extra;
-    std::size_t extraBegin = 0;
-    while (reader.next(kCommaOrColon, extra)) {
-      if (r.extra++ == 0) extraBegin = extra.begin;
-    }
+void readTeam(LineReading& r, std::vector<Diagnostic>& out) {
+  if (readFields(r)) {
+    r.extra = r.found - r.count;
     if (r.extra > 0)
-      add(out, Severity::Warning, r.count, extraBegin, reader.end(),
+      add(out, Severity::Warning, r.count, r.fields[static_cast<std::size_t>(r.count)].begin,
+          r.entry.valueEnd,
           std::to_string(r.extra) + (r.extra == 1 ? " field" : " fields") +
               " after the last mission: the game ignores them");
   }

@@ -4,9 +4,12 @@
 // The game splits a value with strtok: a run of separators counts as one, so an empty field
 // disappears and the later fields shift; each call may name other separators.
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
+#include "game/limits.h"
 #include "game/number.h"
 
 namespace game {
@@ -19,33 +22,21 @@ struct Field {
   std::size_t emptyBefore = std::string_view::npos;
 };
 
-enum class Separators { Comma, CommaOrColon };
-inline constexpr Separators kCommaOnly = Separators::Comma;
-inline constexpr Separators kCommaOrColon = Separators::CommaOrColon;
+using Fields = std::array<Field, kMaxFields>;
 
-class FieldReader {
- public:
-  // value: the value text; offset: where it starts in the physical line.
-  FieldReader(std::string_view value, std::size_t offset) : value_(value), offset_(offset) {}
-
-  // The next field as strtok with these separators finds it; false when none is left, which is
-  // where the game would read a field from no text.
-  bool next(Separators separators, Field& field);
-
-  // Where the reading stands in the physical line: the end of the value once it is used up.
-  std::size_t position() const { return offset_ + pos_; }
-  std::size_t end() const { return offset_ + value_.size(); }
-  // Whether a field so far had an empty field before it or was no plain number.
-  bool irregular() const { return irregular_; }
-
- private:
-  template <Separators kSeparators>
-  bool read(Field& field);
-
-  std::string_view value_;
-  std::size_t offset_;
-  std::size_t pos_ = 0;
-  bool irregular_ = false;
+struct FieldSplit {
+  int count = 0;  // the fields found
+  // Bit i for field i: it had an empty field before it; it was no plain number.
+  std::uint64_t emptyBefore = 0;
+  std::uint64_t notPlain = 0;
 };
+static_assert(kMaxFields <= 64, "a bit for every field");
+
+// Every field of a value as the game's strtok calls find them: the first `commaOnly` fields
+// end at a comma, the later ones at a comma or a colon. `value` is at most the 127 characters
+// the game keeps, which hold at most kMaxFields fields; `offset` is where it starts in the
+// physical line. One pass over the whole value: the game reads every field of it, those it
+// ignores after the last one included.
+FieldSplit splitFields(std::string_view value, std::size_t offset, int commaOnly, Fields& fields);
 
 }  // namespace game

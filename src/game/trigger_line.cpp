@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 // A [Trigs] line: persistence, house, event control, action control, two events (type, team,
 // data) and two actions (type, team, trigger, data), 18 fields.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -184,21 +185,13 @@ struct Checker {
 
 namespace detail {
 
-void readTrigger(LineReading& r, FieldReader& reader, std::vector<Diagnostic>& out) {
-  for (int i = 0; i < kTriggerFieldCount; ++i) {
-    if (!reader.next(kCommaOnly, r.fields[static_cast<std::size_t>(i)])) {
-      r.missingField = i;
-      break;
-    }
-    ++r.count;
-  }
-  Field extra;
-  std::size_t extraBegin = 0;
-  while (reader.next(kCommaOnly, extra)) {
-    if (r.extra++ == 0) extraBegin = extra.begin;
-  }
+void readTrigger(LineReading& r, std::vector<Diagnostic>& out) {
+  r.count = std::min(r.found, kTriggerFieldCount);
+  if (r.count < kTriggerFieldCount) r.missingField = r.count;
+  r.extra = r.found - r.count;
   if (r.extra > 0)
-    add(out, Severity::Warning, kTriggerFieldCount, extraBegin, reader.end(),
+    add(out, Severity::Warning, kTriggerFieldCount, r.fields[kTriggerFieldCount].begin,
+        r.entry.valueEnd,
         std::to_string(r.extra) + (r.extra == 1 ? " field" : " fields") +
             " after the 18th: the game ignores them");
 

@@ -6,20 +6,19 @@
 #include <cstdint>
 #include <span>
 
+#include "game/lower_case.h"
+
 namespace game {
 
 namespace {
 
-constexpr char lower(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// A code of up to 8 characters in lower case, packed into one number; 0 for longer ones,
-// which no unit has.
+// A code of up to 8 characters in lower case, packed into one number, the first character in
+// the low byte; 0 for longer ones, which no unit has.
 constexpr std::uint64_t packed(std::string_view code) {
   if (code.empty() || code.size() > 8) return 0;
   std::uint64_t p = 0;
-  for (char c : code) p = (p << 8) | static_cast<unsigned char>(lower(c));
+  for (std::size_t i = 0; i < code.size(); ++i)
+    p |= std::uint64_t{static_cast<unsigned char>(lower(code[i]))} << (8 * i);
   return p;
 }
 
@@ -60,8 +59,8 @@ static_assert(everyCodeFits(), "every unit code has 1 to 8 characters");
 }  // namespace
 
 const line::Unit* findUnit(std::string_view code) {
-  const std::uint64_t p = packed(code);
-  if (p == 0) return nullptr;
+  if (code.empty() || code.size() > 8) return nullptr;
+  const std::uint64_t p = lowerPacked(code.data(), code.size());
   for (std::size_t s = slotOf(p); kTable[s].code != 0; s = (s + 1) % kSlots)
     if (kTable[s].code == p) return kTable[s].unit;
   return nullptr;

@@ -68,6 +68,20 @@ case "$case" in
     timeout 10 "$tool" - <lines.ini >"$work/stdin"
     diff -u "$work/file" "$work/stdin" >&2 || fail "standard input read otherwise than the file"
     ;;
+  read-sizes)
+    # Files that end just before, at and just after the end of one read, and a few reads long,
+    # read as the same text through a pipe does, up to the last line, which has no line feed.
+    for size in 65535 65536 65537 131072 200000; do
+      { printf '[Basic]\nNewINIFormat=3\n[Trigs]\n'
+        yes 'T=0,0,0,0,1,-1,1,0,-1,-1,12,-1,0,-1,0,-1,-1,-1'; } | head -c "$size" >"$work/s.ini"
+      [ "$(wc -c <"$work/s.ini")" -eq "$size" ] || fail "the file of $size bytes is not that long"
+      (cd "$work" && timeout 10 "$tool" s.ini | sed 's/^s\.ini:/<stdin>:/' >"$work/file")
+      cat "$work/s.ini" | timeout 10 "$tool" - >"$work/pipe"
+      diff -u "$work/pipe" "$work/file" >&2 || fail "a file of $size bytes read otherwise than a pipe"
+      grep -qF "the file ends without a line feed" "$work/file" ||
+        fail "a file of $size bytes: its last line was not read"
+    done
+    ;;
   exit-status)
     run 0 clean.ini
     run 0 format_old.ini              # warnings only

@@ -76,6 +76,11 @@ long InputFile::read(char* buffer, std::size_t size, std::string& problem) {
 struct InputFile::Handle {
   int fd = -1;
   bool owned = false;
+  // Of a regular file: its size when it was opened, and what was read of it.
+  bool regular = false;
+  off_t size = 0;
+  off_t done = 0;
+  bool endSeen = false;  // a read came short at that size: the end of the file
 };
 
 std::unique_ptr<InputFile> InputFile::open(const std::string& path, std::string& problem) {
@@ -107,9 +112,8 @@ std::unique_ptr<InputFile> InputFile::open(const std::string& path, std::string&
     return nullptr;
   }
   // O_NONBLOCK has no effect on a regular file: it may stay.
-#ifdef POSIX_FADV_SEQUENTIAL
-  ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-#endif
+  handle->regular = true;
+  handle->size = st.st_size;
   return std::unique_ptr<InputFile>(new InputFile(std::move(handle)));
 }
 
@@ -118,9 +122,22 @@ InputFile::~InputFile() {
 }
 
 long InputFile::read(char* buffer, std::size_t size, std::string& problem) {
+  Handle& h = *handle_;
+  // A read of a regular file comes short only at its end: a file of one piece, as most
+  // scenario files are, takes one read, not a second one that finds nothing.
+  if (h.endSeen) return 0;
+#ifdef POSIX_FADV_SEQUENTIAL
+  // Read-ahead helps only a file that takes more than one read.
+  if (h.regular && h.done == 0 && h.size > static_cast<off_t>(size))
+    ::posix_fadvise(h.fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+#endif
   for (;;) {
-    const ssize_t n = ::read(handle_->fd, buffer, size);
-    if (n >= 0) return static_cast<long>(n);
+    const ssize_t n = ::read(h.fd, buffer, size);
+    if (n >= 0) {
+      h.done += n;
+      h.endSeen = h.regular && n > 0 && static_cast<std::size_t>(n) < size && h.done == h.size;
+      return static_cast<long>(n);
+    }
     if (errno == EINTR) continue;
     problem = std::string("cannot read: ") + std::strerror(errno);
     return -1;
