@@ -46,6 +46,7 @@ starts=0
 peak_kb=0
 longest_ping=0
 unseen=0
+recoveries=0
 declare -A shown=()
 
 report() {
@@ -53,7 +54,7 @@ report() {
   [ -n "$replay" ] && what="replay of $RA_MONKEY_REPLAY"
   echo "monkey: $what; $actions actions; $opened windows opened, $closed closed;" \
     "program started $starts times; peak memory $((peak_kb / 1024)) MiB;" \
-    "longest answer to a ping $longest_ping ms"
+    "longest answer to a ping $longest_ping ms; no window in sight after $recoveries actions"
 }
 
 failed() {
@@ -72,6 +73,22 @@ launch() {
   start_program
   starts=$((starts + 1))
   wait_window "${caption[launcher]}" >/dev/null
+}
+
+# Random clicks and wheel turns outside the windows reach the window manager too: they can
+# switch or add desktops and iconify windows through their title bar buttons. With nothing of
+# the program in sight, the user finds it again, as from a task bar.
+recover_view() {
+  recoveries=$((recoveries + 1))
+  [ "$(xdotool get_num_desktops 2>/dev/null || echo 1)" = 1 ] || xdotool set_num_desktops 1 2>/dev/null || true
+  [ "$(xdotool get_desktop 2>/dev/null || echo 0)" = 0 ] || xdotool set_desktop 0 2>/dev/null || true
+  local id
+  for id in $(xdotool search --name "$captions" 2>/dev/null || true); do
+    if xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; then
+      xdotool windowactivate "$id" 2>/dev/null || true
+    fi
+  done
+  sleep 0.1
 }
 
 our_windows() { xdotool search --onlyvisible --name "$captions" 2>/dev/null || true; }
@@ -94,6 +111,10 @@ check() {
   fi
   local now id took X Y WIDTH HEIGHT SCREEN WINDOW
   now="$(our_windows)"
+  if [ -z "$now" ]; then
+    recover_view
+    now="$(our_windows)"
+  fi
   # A running program always shows a window; input that can reach none tests nothing.
   if [ -n "$now" ]; then
     unseen=0
