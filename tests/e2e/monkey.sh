@@ -80,8 +80,7 @@ launch() {
 # the program in sight, the user finds it again, as from a task bar.
 recover_view() {
   recoveries=$((recoveries + 1))
-  [ "$(xdotool get_num_desktops 2>/dev/null || echo 1)" = 1 ] || xdotool set_num_desktops 1 2>/dev/null || true
-  [ "$(xdotool get_desktop 2>/dev/null || echo 0)" = 0 ] || xdotool set_desktop 0 2>/dev/null || true
+  one_desktop  # openbox moves the windows of the desktops it drops onto the one left
   local id
   for id in $(xdotool search --name "$captions" 2>/dev/null || true); do
     if xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; then

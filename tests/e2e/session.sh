@@ -65,9 +65,13 @@ start_desktop() {
   openbox >"$work/openbox.log" 2>&1 &
   wm_pid=$!
   until_true "openbox did not start" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
-  # One desktop: openbox turns the wheel over the bare desktop into a switch to the next of its
-  # four, where none of the program's windows would be visible any more.
-  # Asked again until it holds: openbox may still be setting up its desktops when first asked.
+  one_desktop
+}
+
+# One desktop: openbox turns the wheel over the bare desktop into a switch to the next of its
+# four, where none of the program's windows would be visible any more. Asked again until it
+# holds: openbox may still be setting up its desktops when first asked.
+one_desktop() {
   until_true "openbox kept more than one desktop" sh -c \
     'xprop -root _NET_NUMBER_OF_DESKTOPS | grep -q "= 1$" || { xdotool set_num_desktops 1; false; }'
 }
