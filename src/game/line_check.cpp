@@ -55,13 +55,7 @@ void checkName(const Entry& e, std::vector<Diagnostic>& out) {
           " characters: the game keeps 23 and reads it as " + quoted(e.name()));
 }
 
-// A team's unit codes are the only fields that are not numbers.
-bool isUnitCode(const LineReading& r, int field) {
-  const int c = field - kTeamHeadFieldCount;
-  return r.kind == LineKind::Team && c >= 0 && c % 2 == 0 && c / 2 < r.classCount;
-}
-
-// The same as bits by field.
+// A team's unit codes are the only fields that are not numbers: bit i for field i.
 std::uint64_t unitCodeFields(const LineReading& r) {
   if (r.kind != LineKind::Team || r.classCount <= 0) return 0;
   constexpr int kMostClasses = (kMaxFields - kTeamHeadFieldCount) / 2;
@@ -76,13 +70,14 @@ bool fieldsIrregular(const LineReading& r, const FieldSplit& split) {
 }
 
 void checkFields(const LineReading& r, std::vector<Diagnostic>& out) {
+  const std::uint64_t unitCodes = unitCodeFields(r);
   for (int i = 0; i < r.count; ++i) {
     const Field& f = r.fields[static_cast<std::size_t>(i)];
     if (f.emptyBefore != std::string_view::npos)
       add(out, Severity::Warning, i, f.emptyBefore, f.begin,
           "an empty field before " + fieldName(r, i) +
               ": the game skips it, so this and every later field move one place forward");
-    if (!f.number.asWritten && !isUnitCode(r, i)) {
+    if (!f.number.asWritten && ((unitCodes >> i) & 1) == 0) {
       const std::string text = quoted(r.text(i));
       add(out, Severity::Warning, i, f.begin, f.end,
           f.number.tooLarge
