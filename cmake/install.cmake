@@ -17,7 +17,8 @@ set(RA_DATA_DIR ${CMAKE_INSTALL_DATADIR}/ra-line-composer)
 
 # Installs TEMPLATE as DESTINATION/NAME with its @VARIABLES@ filled in at install time, when
 # the prefix is known (cmake --install --prefix may name another than the configured one).
-# roff wants its hyphens escaped, so the man pages get the _ROFF forms.
+# roff wants its hyphens escaped, so the man pages get the _ROFF forms. They are the install's
+# component "identity", which a test installs alone (cmake --install --component identity).
 function(ra_install_configured template destination name)
   string(REPLACE "-" "\\\\-" bug_address_roff "${RA_BUG_ADDRESS}")
   install(CODE "
@@ -28,12 +29,12 @@ function(ra_install_configured template destination name)
     set(RA_BUG_ADDRESS \"${RA_BUG_ADDRESS}\")
     set(RA_BUG_ADDRESS_ROFF \"${bug_address_roff}\")
     set(RA_PICTURE_DIR \"\${CMAKE_INSTALL_PREFIX}/${RA_DATA_DIR}\")
-    string(REPLACE \"-\" \"\\\\\\\\-\" RA_PICTURE_DIR_ROFF \"\${RA_PICTURE_DIR}\")
+    string(REPLACE \"-\" \"\\\\-\" RA_PICTURE_DIR_ROFF \"\${RA_PICTURE_DIR}\")
     set(configured \"${CMAKE_CURRENT_BINARY_DIR}/configured/${name}\")
     configure_file(\"${template}\" \"\${configured}\" @ONLY)
     file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${destination}\" TYPE FILE
       FILES \"\${configured}\")
-  ")
+  " COMPONENT identity)
 endfunction()
 
 # The programs, and the man page of each program that this build makes.
