@@ -3,12 +3,13 @@
 # Copyright (C) 2026 The Red Alert line composer authors
 # A dock matches the launcher window to the installed menu entry: by WM_CLASS against the
 # entry's StartupWMClass, or by the desktop file's name where the window names it. CTest also
-# sets RA_BUILD (the build folder, installed here into a folder of the test's own).
+# sets RA_BUILD (the build folder, whose menu entry is installed into a folder of the test's own).
 source "$(dirname "$0")/session.sh"
 : "${RA_BUILD:?}"
 
 prefix="$work/prefix"
-cmake --install "$RA_BUILD" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
+# The menu entry alone (install_manifest.txt of a real install stays as it is).
+cmake --install "$RA_BUILD" --component identity --prefix "$prefix" >/dev/null || fail "cmake --install failed"
 entries=("$prefix"/share/applications/*.desktop)
 [ ${#entries[@]} = 1 ] && [ -f "${entries[0]}" ] || fail "not one menu entry: ${entries[*]}"
 entry="${entries[0]}"
