@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "identity/identity.h"
 #include "ui/desktop_session.h"
 
 namespace {
@@ -73,7 +74,7 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("ra-line-composer"));
-  QCoreApplication::setApplicationVersion(QStringLiteral(RA_VERSION));
+  QCoreApplication::setApplicationVersion(QString::fromUtf8(identity::kVersion));
   if (const std::optional<int> status = answerCommandLine(argc, argv)) return *status;
   if (!hasDisplay()) {
     std::fprintf(stderr,
@@ -83,6 +84,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   QApplication application(argc, argv);
+  // Docks and Wayland compositors find the menu entry, and with it the icon, by this name.
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(identity::kAppId));
   ui::DesktopSession session(application);
   session.start();
   return application.exec();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "compiled_in.h"
 #include "game/scenario_check.h"
 #include "input_file.h"
 #include "report.h"
@@ -45,7 +46,7 @@ int main(int argc, char** argv) {
       "ra-line-check"};
   // On Windows CLI11 takes "/x" for an option by default; there it is a path from the drive's root.
   app.allow_windows_style_options(false);
-  app.set_version_flag("--version", "ra-line-check " RA_VERSION);
+  app.set_version_flag("--version", "ra-line-check " RA_VERSION "\n" + tool::compiledInLibraries());
   std::vector<std::string> files;
   bool explain = false;
   bool asJson = false;
