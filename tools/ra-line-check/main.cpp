@@ -109,7 +109,9 @@ int checkFiles(int argc, char** argv) {
 #ifdef _WIN32
 // Windows gives the arguments in UTF-16, and the C runtime has expanded their wildcards
 // (_dowildcard below): every name reaches the program whole, whatever the code page.
-extern "C" int _dowildcard = -1;
+extern "C" {
+int _dowildcard = -1;
+}
 
 int wmain(int argc, wchar_t** argv) {
   std::vector<std::string> arguments = tool::utf8Arguments(argc, argv);
