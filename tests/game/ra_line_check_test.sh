@@ -214,7 +214,10 @@ case "$case" in
     { printf '[Basic]\nNewINIFormat=3\n[Trigs]\n'; } >"$work/grows.ini"
     yes 'T=0,0,0,0,1,-1,1,0,-1,-1,12,-1,0,-1,0,-1,-1,-1' | head -c 600000000 >>"$work/grows.ini" &
     writer=$!
-    while [ "$(stat -c %s "$work/grows.ini")" -lt 20000000 ]; do sleep 0.01; done
+    for _ in $(seq 1000); do
+      [ "$(stat -c %s "$work/grows.ini")" -ge 20000000 ] && break
+      sleep 0.01
+    done
     timeout 20 "$tool" "$work/grows.ini" >"$work/out" 2>"$work/err"
     status=$?
     kill "$writer" 2>/dev/null
