@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "game/scenario_check.h"
-#include "game/text.h"
 #include "input_file.h"
 #include "output.h"
 #include "report.h"
@@ -93,8 +92,7 @@ int checkFiles(int argc, char** argv) {
       break;
     }
     if (!f.problem.empty()) {
-      if (asJson)
-        std::fprintf(stderr, "%s: error: %s\n", game::printable(f.name).c_str(), f.problem.c_str());
+      if (asJson) tool::printProblem(f);
       status = kTrouble;
     } else if (f.report.errors > 0 && status == kClean) {
       status = kFoundError;

@@ -17,6 +17,12 @@ std::optional<std::string> referredName(const game::FileReport& report,
   return names[static_cast<std::size_t>(reference.index)];
 }
 
+void printProblem(const CheckedFile& file) {
+  // The problem may hold a message of the operating system, which is outside text too.
+  std::fprintf(stderr, "%s: error: %s\n", game::printable(file.name).c_str(),
+               game::printable(file.problem).c_str());
+}
+
 std::string lineTitle(const game::ExplainedLine& line) {
   return std::string(line.kind == game::LineKind::Trigger ? "trigger " : "team ") +
          std::to_string(line.index) + " " + game::quoted(line.name);
@@ -33,7 +39,7 @@ class TextReport : public Report {
     // its choosing, an escape sequence would reach the terminal.
     const std::string name = game::printable(f.name);
     if (!f.problem.empty()) {
-      std::fprintf(stderr, "%s: error: %s\n", name.c_str(), f.problem.c_str());
+      printProblem(f);
       return;
     }
     const game::FileReport& r = f.report;
