@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "game/text.h"
 #include "identity/identity.h"
 #include "ui/desktop_session.h"
 
@@ -23,6 +24,11 @@ bool hasDisplay() {
   const char* x = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   return (x != nullptr && *x != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+// What the command line gave, fit for the terminal: an argument may hold escape sequences.
+QString shown(const QString& given) {
+  return QString::fromStdString(game::printable(given.toStdString()));
 }
 
 void print(std::FILE* stream, const QString& text) {
@@ -50,13 +56,13 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
   const QString name = QCoreApplication::applicationName();
   if (!parser.parse(QCoreApplication::arguments())) {
     print(stderr, QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
-                      .arg(name, parser.errorText()));
+                      .arg(name, shown(parser.errorText())));
     return kUsageError;
   }
   if (!parser.positionalArguments().isEmpty()) {
     print(stderr, QStringLiteral("%1: takes no arguments, but was given '%2'\nTry '%1 --help' "
                                  "for more information.\n")
-                      .arg(name, parser.positionalArguments().constFirst()));
+                      .arg(name, shown(parser.positionalArguments().constFirst())));
     return kUsageError;
   }
   if (parser.isSet(help)) {

@@ -6,10 +6,12 @@ namespace game {
 
 namespace {
 
-// The length of the valid UTF-8 sequence at `i`, or 0 when the byte there starts none.
-std::size_t sequenceLength(std::string_view t, std::size_t i) {
+// The length of the valid UTF-8 sequence at `i`, or 0 when the byte there starts none; its
+// code point in `code`.
+std::size_t sequenceLength(std::string_view t, std::size_t i, char32_t& code) {
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(t[k]); };
   const unsigned char b = byte(i);
+  code = b;
   if (b < 0x80) return 1;
   std::size_t n = 0;
   unsigned min = 0;
@@ -26,13 +28,20 @@ std::size_t sequenceLength(std::string_view t, std::size_t i) {
     return 0;
   }
   if (i + n > t.size()) return 0;
-  unsigned code = b & (0x7F >> n);
+  code = b & (0x7Fu >> static_cast<unsigned>(n));
   for (std::size_t k = 1; k < n; ++k) {
     if ((byte(i + k) & 0xC0) != 0x80) return 0;
     code = (code << 6) | (byte(i + k) & 0x3F);
   }
   if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
   return n;
+}
+
+// Characters that act instead of showing: on a terminal (C0, DEL and C1, such as U+009B, a
+// CSI), or on the order and lines of the text around them.
+bool acts(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
+         (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
 void appendHex(std::string& out, unsigned char b) {
@@ -48,11 +57,14 @@ std::string printable(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    const std::size_t n = sequenceLength(text, i);
-    if (n == 0 || b < 0x20 || b == 0x7F) {
-      appendHex(out, b);
+    char32_t code = 0;
+    const std::size_t n = sequenceLength(text, i, code);
+    if (n == 0) {
+      appendHex(out, static_cast<unsigned char>(text[i]));
       ++i;
+    } else if (acts(code)) {
+      for (std::size_t k = 0; k < n; ++k) appendHex(out, static_cast<unsigned char>(text[i + k]));
+      i += n;
     } else {
       out.append(text.substr(i, n));
       i += n;
@@ -63,7 +75,8 @@ std::string printable(std::string_view text) {
 
 std::size_t firstInvalidUtf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t n = sequenceLength(text, i);
+    char32_t code = 0;
+    const std::size_t n = sequenceLength(text, i, code);
     if (n == 0) return i;
     i += n;
   }

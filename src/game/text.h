@@ -9,8 +9,10 @@
 
 namespace game {
 
-// The text with every byte that is not part of valid UTF-8, and every control character,
-// written as \xHH; always valid UTF-8.
+// The text with every byte that is not part of valid UTF-8, and every character that acts on a
+// terminal or on the order of what is shown instead of showing itself, written as \xHH (each
+// byte of it): the C0 and C1 controls, DEL, the bidi embeddings, overrides and isolates, and
+// the line and paragraph separators. Always valid UTF-8, and one line.
 std::string printable(std::string_view text);
 
 // Where the first byte that is not valid UTF-8 lies, or npos.

@@ -8,7 +8,7 @@
 namespace ui {
 
 DesktopSession::DesktopSession(QApplication& application)
-    : windows_(&pictures_), program_(screenEnvironment(&pictures_), &windows_) {
+    : program_(screenEnvironment(&pictures_), &windows_), windows_(&pictures_) {
   // The program, not Qt, knows when its last window has gone.
   application.setQuitOnLastWindowClosed(false);
   application.setWindowIcon(programIcon());

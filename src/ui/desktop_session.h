@@ -23,9 +23,13 @@ class DesktopSession {
   void start() { program_.start(); }
 
  private:
+  // The widgets go before the models they show: a widget losing the focus as it goes still
+  // tells its model (an editable combo reports a matching text as chosen). Members are
+  // destroyed in reverse order, so the windows are declared after the program, whose
+  // constructor only keeps their address.
   PictureStore pictures_;
-  WindowSet windows_;
   app::Program program_;
+  WindowSet windows_;
 };
 
 }  // namespace ui

@@ -24,7 +24,11 @@ WindowSet::WindowSet(const PictureStore* pictures) : pictures_(pictures) {
 
 WindowSet::~WindowSet() {
   QObject::disconnect(focusConnection_);
-  for (auto& [model, widget] : widgets_) delete widget;
+  // Detached first: a widget that loses the focus as it goes reaches no model.
+  for (auto& [model, widget] : widgets_) {
+    widget->detach();
+    delete widget;
+  }
 }
 
 void WindowSet::windowOpened(form::WindowModel& model) {

@@ -21,6 +21,7 @@
 #include "ui/caption_button.h"
 #include "ui/editable_combo.h"
 #include "ui/light_controls_style.h"
+#include "ui/plain_tool_tips.h"
 #include "ui/shape_widget.h"
 #include "ui/whole_area_buttons.h"
 
@@ -136,6 +137,7 @@ void WindowWidget::createGui() {
 
   options_ = new QButtonGroup(this);
   options_->setExclusive(true);
+  plainToolTips_ = new PlainToolTips(this);
 
   int right = 0;
   int bottom = 0;
@@ -169,6 +171,7 @@ QWidget* WindowWidget::buildControl(const form::Control& control,
                                     const layout::ControlLayout& row) {
   QWidget* widget = createWidget(control, row);
   widget->setObjectName(qs(control.name));
+  widget->installEventFilter(plainToolTips_);
   widget->setGeometry(layout::toPixels(row.left), layout::toPixels(row.top),
                       layout::toPixels(row.width), layout::toPixels(row.height));
   applyLook(widget, row);
@@ -268,6 +271,8 @@ QWidget* WindowWidget::createWidget(const form::Control& control,
       return new CheckBox(this);
     case form::Kind::Label: {
       auto* label = new QLabel(this);
+      // A label may quote typed text (the check strip does): never markup.
+      label->setTextFormat(Qt::PlainText);
       label->setWordWrap(true);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       label->setFocusPolicy(Qt::NoFocus);
@@ -275,6 +280,7 @@ QWidget* WindowWidget::createWidget(const form::Control& control,
     }
     case form::Kind::Image: {
       auto* image = new QLabel(this);
+      image->setTextFormat(Qt::PlainText);
       image->setScaledContents(true);
       image->setFocusPolicy(Qt::NoFocus);
       return image;

@@ -97,6 +97,7 @@ class WindowWidget : public QWidget {
   std::map<std::string, std::string, std::less<>> shownPictures_;
   std::map<std::string, std::string_view, std::less<>> builtinPictures_;  // images' resources
   QButtonGroup* options_ = nullptr;
+  QObject* plainToolTips_ = nullptr;        // shows every control's tooltip as plain text
   std::map<int, QStyle*> indicatorStyles_;  // by indicator size, owned by this window
   int mirroredRaises_ = 0;
   bool updating_ = false;

@@ -19,6 +19,9 @@ cases=(
   "--help-all|2|^\$|Unknown option 'help-all'"
   "scenario.ini|2|^\$|takes no arguments, but was given 'scenario.ini'"
   "--help scenario.ini|2|^\$|takes no arguments"
+  # What the command line gave reaches the terminal escaped.
+  $'--x\e[31m\xc2\x9b'"|2|^\$|Unknown option 'x\\\\x1B\\[31m\\\\xC2\\\\x9B'"
+  $'a\e]0;title\a.ini'"|2|^\$|was given 'a\\\\x1B]0;title\\\\x07\\.ini'"
   "|1|^\$|no display"
 )
 

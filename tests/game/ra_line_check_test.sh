@@ -158,6 +158,109 @@ case "$case" in
     says out "<stdin>:84:1: error: the 81st trigger: the game crashes at load"
     says out "<stdin>:21276599:1: warning: the file ends without a line feed after this line"
     ;;
+  hostile-names)
+    # A name's line feeds, escape sequences, C1 controls, bidi controls and line separators are
+    # printed escaped, as the file's own text is, on both streams: one name, one line.
+    name=$'a\nraid.ini:40:34: error: forged\e[31m\xc2\x9b\xe2\x80\xae\xe2\x81\xa6\xe2\x80\xa8z.ini'
+    shown='a\x0Araid.ini:40:34: error: forged\x1B[31m\xC2\x9B\xE2\x80\xAE\xE2\x81\xA6\xE2\x80\xA8z.ini'
+    cp lines.ini "$work/X"
+    cp lines.ini "$work/$name"
+    (cd "$work" && timeout 10 "$tool" X >"$work/plain")
+    (cd "$work" && timeout 10 "$tool" "$name" >"$work/out" 2>"$work/err")
+    SHOWN="$shown" awk '{ sub(/^X:/, ""); print ENVIRON["SHOWN"] ":" $0 }' "$work/plain" >"$work/want"
+    diff -u "$work/want" "$work/out" >&2 || fail "a hostile name is not printed escaped on stdout"
+    run 2 "$work/no/$name"
+    says err "no/$shown: error: cannot open: No such file or directory"
+    [ "$(wc -l <"$work/err")" -eq 1 ] || fail "the message for a hostile name is not one line"
+    run 2 --json "$work/no/$name"
+    says err "no/$shown: error: cannot open"
+    says out "no/${shown//\\/\\\\}"
+    run 2 $'--bad\e[2J\xc2\x9b' clean.ini
+    says err 'The following argument was not expected: --bad\x1B[2J\xC2\x9B'
+    # The same characters inside the file, in a name the messages quote.
+    { printf '[Basic]\nNewINIFormat=3\n[Trigs]\n'
+      printf 'Long\xc2\x9b\xe2\x80\xaeNameWithControls\xe2\x80\xa9Inside=0,0,0,0,1,-1,1,0,-1,-1,12,-1,0,-1,0,-1,-1,-1\n'; } >"$work/inside.ini"
+    run 0 "$work/inside.ini"
+    says out "'Long\\xC2\\x9B\\xE2\\x80\\xAENameWithControls\\xE2\\x80\\xA9Inside'"
+    for stream in out err; do
+      if LC_ALL=C grep -qP '[\x00-\x09\x0B-\x1F\x7F]|\xC2[\x80-\x9F]|\xE2\x80[\xA8-\xAE]|\xE2\x81[\xA6-\xA9]' "$work/$stream"; then
+        fail "$stream holds a control character: $(cat -A "$work/$stream")"
+      fi
+    done
+    ;;
+  output-errors)
+    # A write that fails is an error: a message on stderr and exit status 2, whatever the
+    # report would have said.
+    for args in "--json clean.ini" "references.ini" "--json references.ini" "--explain references.ini" \
+      "--help" "--version" "references.ini no-such-file.ini"; do
+      # shellcheck disable=SC2086
+      timeout 10 "$tool" $args >/dev/full 2>"$work/err"
+      status=$?
+      [ "$status" -eq 2 ] || fail "ra-line-check $args >/dev/full exited $status, expected 2"
+      says err "ra-line-check: error: cannot write the output: No space left on device"
+    done
+    # Output that a pipe's reader stops taking ends the program by SIGPIPE, silently, as it
+    # ends other tools.
+    { printf '[Basic]\nNewINIFormat=3\n[Trigs]\n'
+      yes 'T=0,0,0,0,1,-1,1,0,-1,-1,12,-1,0,-1,0,-1,-1,x' | head -n 20000; } >"$work/many.ini"
+    timeout 10 "$tool" "$work/many.ini" 2>"$work/err" | head -n 1 >/dev/null
+    status=("${PIPESTATUS[@]}")
+    [ "${status[0]}" -eq 141 ] || fail "ra-line-check | head: exit ${status[0]}, expected 141 (SIGPIPE)"
+    [ ! -s "$work/err" ] || fail "ra-line-check | head printed: $(cat "$work/err")"
+    ;;
+  growing-file)
+    # A file that grows while it is read is read up to the size it had when it was opened:
+    # the check ends while the writer still writes, and stops short of what it wrote.
+    { printf '[Basic]\nNewINIFormat=3\n[Trigs]\n'; } >"$work/grows.ini"
+    yes 'T=0,0,0,0,1,-1,1,0,-1,-1,12,-1,0,-1,0,-1,-1,-1' | head -c 600000000 >>"$work/grows.ini" &
+    writer=$!
+    for _ in $(seq 1000); do
+      [ "$(stat -c %s "$work/grows.ini")" -ge 20000000 ] && break
+      sleep 0.01
+    done
+    timeout 20 "$tool" "$work/grows.ini" >"$work/out" 2>"$work/err"
+    status=$?
+    kill "$writer" 2>/dev/null
+    wait "$writer" 2>/dev/null
+    [ "$status" -eq 1 ] || fail "a growing file: exit $status, expected 1: $(cat "$work/err")"
+    read_lines=$(sed -n 's/.*:\([0-9]*\):1: warning: the file ends without a line feed.*/\1/p' "$work/out")
+    all_lines=$(wc -l <"$work/grows.ini")
+    [ -n "$read_lines" ] && [ "$read_lines" -lt "$all_lines" ] ||
+      fail "a growing file: read $read_lines lines of $all_lines: $(tail -n 3 "$work/out")"
+    ;;
+  unicode-names)
+    # Names outside any one code page open, and come out as UTF-8 in both outputs.
+    mkdir "$work/maps"
+    cp references.ini "$work/maps/地图.ini"
+    cp clean.ini "$work/maps/Карта.ini"
+    cp references.ini "$work/café.ini"
+    (cd "$work" && timeout 10 "$tool" maps/地图.ini maps/Карта.ini >"$work/out" 2>"$work/err")
+    status=$?
+    [ "$status" -eq 1 ] || fail "Chinese and Cyrillic names: exit $status: $(cat "$work/err")"
+    says out "maps/地图.ini:7:33: error:"
+    (cd "$work" && timeout 10 "$tool" maps/Карта.ini >"$work/out" 2>"$work/err")
+    status=$?
+    [ "$status" -eq 0 ] || fail "a Cyrillic name: exit $status: $(cat "$work/err")"
+    (cd "$work" && timeout 10 "$tool" --json café.ini >"$work/out" 2>"$work/err")
+    says out '"file":"café.ini"'
+    ;;
+  windows-wildcards)
+    # cmd hands a wildcard to the program as it is: the program expands it, as Windows programs
+    # do, and a name that matches nothing stays a name.
+    mkdir "$work/maps"
+    cp references.ini "$work/maps/地图.ini"
+    cp clean.ini "$work/maps/Карта.ini"
+    cp clean.ini "$work/maps/readme.txt"
+    (cd "$work" && timeout 10 "$tool" 'maps\*.ini' >"$work/out" 2>"$work/err")
+    status=$?
+    [ "$status" -eq 1 ] || fail "maps\\*.ini: exit $status: $(cat "$work/err")"
+    says out 'maps\地图.ini:7:33: error:'
+    (cd "$work" && timeout 10 "$tool" --json 'maps\*.ini' >"$work/out" 2>"$work/err")
+    says out '"file":"maps\\Карта.ini"'
+    grep -qF readme "$work/out" && fail "maps\\*.ini matched maps\\readme.txt"
+    (cd "$work" && timeout 10 "$tool" 'maps\*.map' >"$work/out" 2>"$work/err")
+    says err 'maps\*.map: error: cannot open'
+    ;;
   *)
     echo "unknown case $case" >&2
     exit 2

@@ -51,8 +51,9 @@ void enterText(QLineEdit* edit, const std::string& text) {
 }  // namespace
 
 QtBackend::~QtBackend() {
-  program_.reset();
+  // The widgets go before the models they show.
   windows_.reset();
+  program_.reset();
   settle();
 }
 

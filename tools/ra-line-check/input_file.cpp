@@ -9,7 +9,10 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -17,6 +20,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 #endif
 
 namespace tool {
@@ -26,7 +31,34 @@ namespace tool {
 struct InputFile::Handle {
   std::FILE* file = nullptr;
   bool owned = false;
+  // Of a regular file: what is left of the size it had when it was opened.
+  bool regular = false;
+  long long left = 0;
 };
+
+namespace {
+
+std::filesystem::path fromUtf8(const std::string& name) {
+  return std::filesystem::path(
+      std::u8string(reinterpret_cast<const char8_t*>(name.data()), name.size()));
+}
+
+std::string toUtf8(const wchar_t* text) {
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+  if (size <= 1) return {};
+  std::string out(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text, -1, out.data(), size, nullptr, nullptr);
+  out.pop_back();  // the terminating NUL
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::string> utf8Arguments(int argc, wchar_t** argv) {
+  std::vector<std::string> out;
+  for (int i = 0; i < argc; ++i) out.push_back(toUtf8(argv[i]));
+  return out;
+}
 
 std::unique_ptr<InputFile> InputFile::open(const std::string& path, std::string& problem) {
   auto handle = std::make_unique<Handle>();
@@ -35,8 +67,9 @@ std::unique_ptr<InputFile> InputFile::open(const std::string& path, std::string&
     handle->file = stdin;
     return std::unique_ptr<InputFile>(new InputFile(std::move(handle)));
   }
+  const std::filesystem::path name = fromUtf8(path);
   std::error_code ec;
-  const auto status = std::filesystem::status(path, ec);
+  const auto status = std::filesystem::status(name, ec);
   if (ec) {
     problem = "cannot open: " + ec.message();
     return nullptr;
@@ -49,12 +82,19 @@ std::unique_ptr<InputFile> InputFile::open(const std::string& path, std::string&
     problem = "is not a regular file; give it to standard input with '-' instead";
     return nullptr;
   }
-  handle->file = std::fopen(path.c_str(), "rb");
+  handle->file = _wfopen(name.c_str(), L"rb");
   if (!handle->file) {
     problem = std::string("cannot open: ") + std::strerror(errno);
     return nullptr;
   }
   handle->owned = true;
+  struct _stat64 st {};
+  if (_fstat64(_fileno(handle->file), &st) != 0) {
+    problem = std::string("cannot read: ") + std::strerror(errno);
+    return nullptr;
+  }
+  handle->regular = true;
+  handle->left = st.st_size;
   return std::unique_ptr<InputFile>(new InputFile(std::move(handle)));
 }
 
@@ -63,11 +103,17 @@ InputFile::~InputFile() {
 }
 
 long InputFile::read(char* buffer, std::size_t size, std::string& problem) {
-  const std::size_t n = std::fread(buffer, 1, size, handle_->file);
-  if (n == 0 && std::ferror(handle_->file)) {
+  Handle& h = *handle_;
+  if (h.regular) {
+    if (h.left <= 0) return 0;
+    size = std::min(size, static_cast<std::size_t>(h.left));
+  }
+  const std::size_t n = std::fread(buffer, 1, size, h.file);
+  if (n == 0 && std::ferror(h.file)) {
     problem = std::string("cannot read: ") + std::strerror(errno);
     return -1;
   }
+  h.left -= static_cast<long long>(n);
   return static_cast<long>(n);
 }
 
@@ -80,7 +126,6 @@ struct InputFile::Handle {
   bool regular = false;
   off_t size = 0;
   off_t done = 0;
-  bool endSeen = false;  // a read came short at that size: the end of the file
 };
 
 std::unique_ptr<InputFile> InputFile::open(const std::string& path, std::string& problem) {
@@ -123,9 +168,13 @@ InputFile::~InputFile() {
 
 long InputFile::read(char* buffer, std::size_t size, std::string& problem) {
   Handle& h = *handle_;
-  // A read of a regular file comes short only at its end: a file of one piece, as most
-  // scenario files are, takes one read, not a second one that finds nothing.
-  if (h.endSeen) return 0;
+  // A regular file ends at the size it had when it was opened, even while something appends
+  // to it; a file of one piece, as most scenario files are, takes one read, not a second one
+  // that finds nothing.
+  if (h.regular) {
+    if (h.done >= h.size) return 0;
+    size = std::min(size, static_cast<std::size_t>(h.size - h.done));
+  }
 #ifdef POSIX_FADV_SEQUENTIAL
   // Read-ahead helps only a file that takes more than one read.
   if (h.regular && h.done == 0 && h.size > static_cast<off_t>(size))
@@ -135,7 +184,6 @@ long InputFile::read(char* buffer, std::size_t size, std::string& problem) {
     const ssize_t n = ::read(h.fd, buffer, size);
     if (n >= 0) {
       h.done += n;
-      h.endSeen = h.regular && n > 0 && static_cast<std::size_t>(n) < size && h.done == h.size;
       return static_cast<long>(n);
     }
     if (errno == EINTR) continue;

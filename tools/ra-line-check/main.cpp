@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Red Alert line composer authors
 // ra-line-check FILE...: what the game will read of the [Trigs] and [TeamTypes] lines of
-// scenario files. Exit status 0: no error; 1: an error in a file; 2: a file could not be read or
-// the arguments are wrong.
+// scenario files. Exit status 0: no error; 1: an error in a file; 2: a file could not be read,
+// the output could not be written, or the arguments are wrong.
 #include <CLI/CLI.hpp>
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "compiled_in.h"
 #include "game/scenario_check.h"
 #include "input_file.h"
+#include "output.h"
 #include "report.h"
 
 namespace {
@@ -36,9 +40,16 @@ tool::CheckedFile check(const std::string& path, bool explain, std::vector<char>
   return f;
 }
 
-}  // namespace
+// The end of the program: standard output written out, or exit status 2.
+int finished(int status, int outputError) {
+  const std::string problem = tool::closeStandardOutput(outputError);
+  if (problem.empty()) return status;
+  std::fprintf(stderr, "ra-line-check: error: %s\n", problem.c_str());
+  return kTrouble;
+}
 
-int main(int argc, char** argv) {
+// The program, given its arguments in UTF-8.
+int checkFiles(int argc, char** argv) {
   CLI::App app{
       "Checks the [Trigs] and [TeamTypes] lines of Red Alert scenario files as the game reads "
       "them, and the file's own rules. Prints one diagnostic a line: "
@@ -56,29 +67,60 @@ int main(int argc, char** argv) {
                "that references point at");
   app.add_flag("--json", asJson, "print the same as one JSON document");
   app.footer(
-      "Exit status: 0 when no error was found, 1 when one was, 2 when a file could not be read "
-      "or the arguments are wrong.");
+      "Exit status: 0 when no error was found, 1 when one was, 2 when a file could not be read, "
+      "the output could not be written, or the arguments are wrong.");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    const int status = app.exit(e);
-    return status == 0 ? kClean : kTrouble;
+    // The message may quote an argument: it reaches the terminal escaped.
+    std::ostringstream message;
+    const int status = app.exit(e, std::cout, message);
+    std::fputs(tool::printableLines(message.str()).c_str(), stderr);
+    return finished(status == 0 ? kClean : kTrouble, 0);
   }
 
   std::unique_ptr<tool::Report> report =
       asJson ? tool::jsonReport(stdout, explain) : tool::textReport(stdout, explain);
   std::vector<char> buffer(64 * 1024);  // small enough to stay in cache while it is checked
   int status = kClean;
+  int outputError = 0;
   for (const std::string& path : files) {
     const tool::CheckedFile f = check(path, explain, buffer);
+    errno = 0;
     report->file(f);
+    if (std::ferror(stdout)) {  // the output is lost: no point in checking further files
+      outputError = errno;
+      break;
+    }
     if (!f.problem.empty()) {
-      if (asJson) std::fprintf(stderr, "%s: error: %s\n", f.name.c_str(), f.problem.c_str());
+      if (asJson) tool::printProblem(f);
       status = kTrouble;
     } else if (f.report.errors > 0 && status == kClean) {
       status = kFoundError;
     }
   }
   report->finish();
-  return status;
+  return finished(status, outputError);
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// Windows gives the arguments in UTF-16, and the C runtime has expanded their wildcards
+// (_dowildcard below): every name reaches the program whole, whatever the code page.
+extern "C" {
+int _dowildcard = -1;
+}
+
+int wmain(int argc, wchar_t** argv) {
+  std::vector<std::string> arguments = tool::utf8Arguments(argc, argv);
+  std::vector<char*> pointers;
+  for (std::string& a : arguments) pointers.push_back(a.data());
+  pointers.push_back(nullptr);
+  return checkFiles(argc, pointers.data());
+}
+#else
+int main(int argc, char** argv) {
+  return checkFiles(argc, argv);
+}
+#endif

@@ -32,6 +32,9 @@ std::unique_ptr<Report> jsonReport(std::FILE* out, bool explain);
 std::optional<std::string> referredName(const game::FileReport& report,
                                         const game::Reference& reference);
 
+// "FILE: error: PROBLEM" on standard error, for a file that could not be read; escaped.
+void printProblem(const CheckedFile& file);
+
 // "trigger 0 'Start'" or "team 1 'Tanks'".
 std::string lineTitle(const game::ExplainedLine& line);
 

@@ -17,6 +17,12 @@ std::optional<std::string> referredName(const game::FileReport& report,
   return names[static_cast<std::size_t>(reference.index)];
 }
 
+void printProblem(const CheckedFile& file) {
+  // The problem may hold a message of the operating system, which is outside text too.
+  std::fprintf(stderr, "%s: error: %s\n", game::printable(file.name).c_str(),
+               game::printable(file.problem).c_str());
+}
+
 std::string lineTitle(const game::ExplainedLine& line) {
   return std::string(line.kind == game::LineKind::Trigger ? "trigger " : "team ") +
          std::to_string(line.index) + " " + game::quoted(line.name);
@@ -29,32 +35,36 @@ class TextReport : public Report {
   TextReport(std::FILE* out, bool explain) : out_(out), explain_(explain) {}
 
   void file(const CheckedFile& f) override {
+    // A name is as much outside text as the file's own: a line feed in it would print a line of
+    // its choosing, an escape sequence would reach the terminal.
+    const std::string name = game::printable(f.name);
     if (!f.problem.empty()) {
-      std::fprintf(stderr, "%s: error: %s\n", f.name.c_str(), f.problem.c_str());
+      printProblem(f);
       return;
     }
     const game::FileReport& r = f.report;
     std::size_t next = 0;  // the next explained line
     for (const game::FileDiagnostic& d : r.diagnostics) {
       if (explain_)
-        while (next < r.lines.size() && r.lines[next].line <= d.line) explained(f, r.lines[next++]);
-      put(f.name + ":" + std::to_string(d.line) + ":" + std::to_string(d.diagnostic.begin + 1) +
+        while (next < r.lines.size() && r.lines[next].line <= d.line)
+          explained(f, name, r.lines[next++]);
+      put(name + ":" + std::to_string(d.line) + ":" + std::to_string(d.diagnostic.begin + 1) +
           (d.diagnostic.severity == game::Severity::Error ? ": error: " : ": warning: ") +
           d.diagnostic.message + "\n");
     }
     if (explain_)
-      while (next < r.lines.size()) explained(f, r.lines[next++]);
+      while (next < r.lines.size()) explained(f, name, r.lines[next++]);
     if (r.notShown > 0)
-      put(f.name + ": note: " + std::to_string(r.notShown) +
-          " further diagnostics are not shown\n");
+      put(name + ": note: " + std::to_string(r.notShown) + " further diagnostics are not shown\n");
   }
 
   void finish() override { std::fflush(out_); }
 
  private:
-  void explained(const CheckedFile& f, const game::ExplainedLine& line) {
+  void explained(const CheckedFile& f, const std::string& fileName,
+                 const game::ExplainedLine& line) {
     std::string text =
-        f.name + ":" + std::to_string(line.line) + ":1: note: " + lineTitle(line) + " reads";
+        fileName + ":" + std::to_string(line.line) + ":1: note: " + lineTitle(line) + " reads";
     char separator = ':';
     for (const game::ExplainedPart& p : line.parts) {
       text += separator;
