@@ -24,15 +24,6 @@ bool hasCaption(form::Kind kind) {
          kind == form::Kind::Check;
 }
 
-// The row the user picked, as a screen reader should say it: "Greece, row 2 of 20".
-QString rowText(const QComboBox* combo) {
-  if (combo->currentIndex() < 0) return {};
-  return QStringLiteral("%1, row %2 of %3")
-      .arg(combo->currentText())
-      .arg(combo->currentIndex() + 1)
-      .arg(combo->count());
-}
-
 }  // namespace
 
 AccessibleText accessibleTextFor(const layout::WindowLayout& layout, const form::Window& model,
@@ -62,14 +53,8 @@ void applyAccessibleText(QWidget* widget, const AccessibleText& text) {
   if (!text.description.isEmpty()) widget->setAccessibleDescription(text.description);
   auto* combo = qobject_cast<QComboBox*>(widget);
   if (combo == nullptr || combo->lineEdit() == nullptr) return;
-  QLineEdit* edit = combo->lineEdit();
-  edit->setAccessibleName(text.name);
-  // An arrow key changes the row under the focus without opening the list: the edit part's
-  // text changes, which screen readers take for completion and keep quiet about; a changed
-  // description of the focused control they speak. The binding sets rows under a signal
-  // blocker, so only the user's own picks come here.
-  QObject::connect(combo, &QComboBox::currentIndexChanged, edit,
-                   [combo, edit] { edit->setAccessibleDescription(rowText(combo)); });
+  // The edit part holds the keyboard focus for the list, so it carries the list's name too.
+  combo->lineEdit()->setAccessibleName(text.name);
 }
 
 void describeWindow(QWidget* window, std::string_view layoutId) {

@@ -17,8 +17,6 @@
 #include "form/window_model.h"
 #include "layout/layout.h"
 
-class QComboBox;
-
 namespace ui {
 
 struct AccessibleText {
@@ -33,7 +31,7 @@ AccessibleText accessibleTextFor(const layout::WindowLayout& layout, const form:
                                  std::string_view control);
 
 // Gives a control's widget its accessible text; a list also names its edit part, which holds
-// the keyboard focus, and says the row that the arrow keys picked in its description.
+// the keyboard focus.
 void applyAccessibleText(QWidget* widget, const AccessibleText& text);
 
 // A window's accessible description: which editor it is.

@@ -583,7 +583,9 @@ void WindowWidget::updateControls() {
       applyControl(c, widget);
   // Before the focus moves there, so that the screen reader reads it with the line.
   if (QWidget* line = builtWidget(model_->lineBox()))
-    line->setAccessibleDescription(lineVoice_.update(layout_, *model_));
+    if (const QString said = lineVoice_.update(layout_, *model_);
+        line->accessibleDescription() != said)
+      line->setAccessibleDescription(said);
   mirrorStacking();
   if (QWidget* target = widgetFor(w.focus()); target != nullptr && !target->isHidden())
     if (focusedControl() != w.focus()) target->setFocus(Qt::OtherFocusReason);

@@ -134,16 +134,15 @@ TEST_F(Accessibility, TheLineBoxCarriesTheVerdictAndWhatAppeared) {
   EXPECT_EQ(afterName, screen.widget<QLabel>(WindowId::Trigger, "GameCheck")->text());
 }
 
-// An arrow key changes the row without opening the list; the focused edit part then says the
-// row in its description, which screen readers speak.
-TEST_F(Accessibility, ARowPickedWithTheArrowKeysIsInTheDescription) {
+// An arrow key changes the row without opening the list: the value follows, the name stays.
+TEST_F(Accessibility, ARowPickedWithTheArrowKeysIsTheValue) {
   auto* houses = screen.widget<QComboBox>(WindowId::Trigger, "Combo1");
   houses->setFocus();
   QTest::keyClick(houses, Qt::Key_Down);
-  EXPECT_EQ(houses->lineEdit()->text(), "Greece");
-  EXPECT_EQ(houses->lineEdit()->accessibleDescription(), "Greece, row 2 of 20");
-  QTest::keyClick(houses, Qt::Key_Up);
-  EXPECT_EQ(houses->lineEdit()->accessibleDescription(), "Spain, row 1 of 20");
+  QAccessibleInterface* list = iface(houses);
+  EXPECT_EQ(list->text(QAccessible::Value), "Greece");
+  EXPECT_EQ(list->text(QAccessible::Name), "Country Applied");
+  EXPECT_EQ(list->focusChild()->text(QAccessible::Name), "Country Applied");
 }
 
 }  // namespace
