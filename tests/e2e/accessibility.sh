@@ -97,5 +97,16 @@ expect_line "$t" '^  status bar \| 0 / 127  No line yet\. \|'
 expect_line "$t" '^  push button \| Add the flags \|'
 expect_line "$t" '^  combo box \| Insert Command \|'
 grep -qE 'hover strip|^  filler' "$t" && fail "decoration in the team window's tree"
+
+# A creation mode shows the three flag boxes: the line box names them with the verdict.
+# (Tab enters the option group at one option; Space chooses it.)
+atspi tab-to 'Basic Team Creation'
+keys space
+atspi expect-verdict Korvane 'Team line' 'Now shown: Evade other units, Passive team, Autocreate team.'
+atspi tab-to 'Autocreate team'
+keys space
+atspi tab-to 'Add the flags'
+keys Return
+atspi expect-verdict Korvane 'Team line' '/ 127  '
 expect_clean_log
 echo "PASS"

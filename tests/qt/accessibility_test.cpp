@@ -134,6 +134,18 @@ TEST_F(Accessibility, TheLineBoxCarriesTheVerdictAndWhatAppeared) {
   EXPECT_EQ(afterName, screen.widget<QLabel>(WindowId::Trigger, "GameCheck")->text());
 }
 
+TEST_F(Accessibility, TheTeamLineBoxNamesTheFlagBoxesACreationModeShows) {
+  screen.click(WindowId::Team, "Option2");
+  const QString said = description(WindowId::Team, "Text2");
+  EXPECT_TRUE(said.startsWith(screen.widget<QLabel>(WindowId::Team, "GameCheck")->text()))
+      << said.toStdString();
+  EXPECT_TRUE(said.endsWith("Now shown: Evade other units, Passive team, Autocreate team."))
+      << said.toStdString();
+  // Another mode shows the same boxes: nothing new appeared.
+  screen.click(WindowId::Team, "Option3");
+  EXPECT_FALSE(description(WindowId::Team, "Text2").contains("Now shown"));
+}
+
 // An arrow key changes the row without opening the list: the value follows, the name stays.
 TEST_F(Accessibility, ARowPickedWithTheArrowKeysIsTheValue) {
   auto* houses = screen.widget<QComboBox>(WindowId::Trigger, "Combo1");
