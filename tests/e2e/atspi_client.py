@@ -144,13 +144,25 @@ def describe(obj):
                                        text_of(obj))
 
 
+def snapshot(obj):
+    """What tells one focused object and its text from another."""
+    if obj is None:
+        return None
+    return (obj.getRoleName(), obj.name, obj.getIndexInParent(), text_of(obj))
+
+
 def press_until(key, done, what):
+    """Presses the key until done(focused object); after each press it waits for the focus or
+    the text to move, so that a busy program never gets a second press meant for later."""
     for _ in range(80):
         obj = focused_object()
         if obj is not None and done(obj):
             return
+        before = snapshot(obj)
         subprocess.run(["xdotool", "key", key], check=True)
-        time.sleep(0.15)
+        deadline = time.monotonic() + 5
+        while time.monotonic() < deadline and snapshot(focused_object()) == before:
+            time.sleep(0.05)
     fail("%s: the focus is on %s" % (what, describe(focused_object())))
 
 
