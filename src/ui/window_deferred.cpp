@@ -27,7 +27,7 @@ QWidget* WindowWidget::buildDeferred(std::string_view control) {
   deferred_.erase(it);
   const form::Control& c = model_->window().control(control);
   QWidget* widget = buildControl(c, *deferred.row);
-  if (!deferred.accessibleName.isEmpty()) widget->setAccessibleName(deferred.accessibleName);
+  applyAccessibleText(widget, deferred.accessible);
   // The new widget goes just beneath the first widget built that the window stacks above it.
   const std::vector<const layout::ControlLayout*> order =
       layout::stackingOrder(layout_, model_->window());

@@ -18,6 +18,7 @@
 #include "form/user_actions.h"
 #include "layout/twips.h"
 #include "ui/accessibility.h"
+#include "ui/accessible_interfaces.h"
 #include "ui/caption_button.h"
 #include "ui/editable_combo.h"
 #include "ui/light_controls_style.h"
@@ -90,8 +91,8 @@ QString typedText(QLineEdit* edit) {
 constexpr const char* kStatusProperty = "raStatus";
 
 // Its colour follows the word after the length ("84 / 127  Error: ..."), which says the same
-// for those who do not see the colour; its accessible name is its text, so that screen readers
-// hear each change.
+// for those who do not see the colour. Screen readers hear it through the line box's description
+// (ui/accessibility.h); the strip's accessible name is its text, for their status bar command.
 void showStatus(QLabel* label, const form::Control& c) {
   const QString text = label->text();
   const QString word = text.section("  ", 1).section(':', 0, 0);
@@ -116,6 +117,7 @@ WindowWidget::WindowWidget(form::WindowModel& model, const layout::WindowLayout&
       layout_(layout),
       pictures_(pictures),
       onUserClose_(std::move(onUserClose)) {
+  installAccessibleInterfaces();
   setAttribute(Qt::WA_DeleteOnClose, false);
   createGui();
   connectEvents();
@@ -149,14 +151,14 @@ void WindowWidget::createGui() {
     if (control.visible)
       buildControl(control, row);
     else
-      deferred_.emplace(control.name, Deferred{&row, accessibleNameFor(layout_, w, row.name)});
+      deferred_.emplace(control.name, Deferred{&row, accessibleTextFor(layout_, w, row.name)});
     right = std::max(right, layout::toPixels(row.left + row.width));
     bottom = std::max(bottom, layout::toPixels(row.top + row.height));
   }
 
   for (auto& [name, widget] : widgets_)
-    if (const QString accessible = accessibleNameFor(layout_, w, name); !accessible.isEmpty())
-      widget->setAccessibleName(accessible);
+    applyAccessibleText(widget, accessibleTextFor(layout_, w, name));
+  describeWindow(this, layout_.id);
 
   chainTabOrder();
 
@@ -270,7 +272,7 @@ QWidget* WindowWidget::createWidget(const form::Control& control,
     case form::Kind::Check:
       return new CheckBox(this);
     case form::Kind::Label: {
-      auto* label = new QLabel(this);
+      auto* label = layout.status ? new StatusStrip(this) : new QLabel(this);
       // A label may quote typed text (the check strip does): never markup.
       label->setTextFormat(Qt::PlainText);
       label->setWordWrap(true);
@@ -585,6 +587,11 @@ void WindowWidget::updateControls() {
   for (const form::Control& c : w.controls())
     if (QWidget* widget = c.visible ? widgetFor(c.name) : builtWidget(c.name))
       applyControl(c, widget);
+  // Before the focus moves there, so that the screen reader reads it with the line.
+  if (QWidget* line = builtWidget(model_->lineBox()))
+    if (const QString said = lineVoice_.update(layout_, *model_);
+        line->accessibleDescription() != said)
+      line->setAccessibleDescription(said);
   mirrorStacking();
   if (QWidget* target = widgetFor(w.focus()); target != nullptr && !target->isHidden())
     if (focusedControl() != w.focus()) target->setFocus(Qt::OtherFocusReason);

@@ -15,6 +15,7 @@
 
 #include "form/window_model.h"
 #include "layout/layout.h"
+#include "ui/accessibility.h"
 #include "ui/picture_store.h"
 
 class QAbstractButton;
@@ -89,7 +90,7 @@ class WindowWidget : public QWidget {
   // Controls hidden at the Load, whose widgets are built when first needed (window_deferred.cpp).
   struct Deferred {
     const layout::ControlLayout* row;
-    QString accessibleName;  // as the Load left the captions
+    AccessibleText accessible;  // as the Load left the captions
   };
   std::map<std::string, Deferred, std::less<>> deferred_;
   std::map<QObject*, std::string> names_;  // widgets and their inner parts to control names
@@ -99,6 +100,7 @@ class WindowWidget : public QWidget {
   QButtonGroup* options_ = nullptr;
   QObject* plainToolTips_ = nullptr;        // shows every control's tooltip as plain text
   std::map<int, QStyle*> indicatorStyles_;  // by indicator size, owned by this window
+  LineBoxVoice lineVoice_;
   int mirroredRaises_ = 0;
   bool updating_ = false;
   bool closing_ = false;

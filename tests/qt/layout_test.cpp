@@ -257,25 +257,33 @@ TEST_P(Layout, TabWalksTheLayoutsOrder) {
 }
 
 TEST_P(Layout, EveryControlHasItsAccessibleName) {
-  std::set<std::string_view> listed;
+  std::set<std::string_view> named;
   for (const layout::AccessibleName& entry : layout::accessibleNamesFor(layout.id)) {
     ASSERT_TRUE(model.has(entry.control)) << entry.control;
-    EXPECT_TRUE(listed.insert(entry.control).second) << entry.control << " twice";
-    EXPECT_FALSE(hasCaption(kind(entry.control))) << entry.control << " has a caption of its own";
     const QString name = widget(entry.control)->accessibleName();
-    if (entry.labelledBy.empty()) {
+    if (!entry.name.empty()) {
       EXPECT_EQ(name, qs(entry.name)) << entry.control;
-    } else {
+      named.insert(entry.control);
+    } else if (!entry.labelledBy.empty()) {
+      EXPECT_FALSE(hasCaption(kind(entry.control))) << entry.control << " has a caption of its own";
       ASSERT_TRUE(model.has(entry.labelledBy)) << entry.labelledBy;
       EXPECT_TRUE(hasCaption(kind(entry.labelledBy))) << entry.labelledBy;
-      EXPECT_EQ(name, qs(model.text(entry.labelledBy))) << entry.control;
+      QString expected = qs(layout::nameFromCaption(model.text(entry.labelledBy)));
+      if (!entry.detail.empty()) expected += ' ' + qs(entry.detail);
+      EXPECT_EQ(name, expected) << entry.control;
+    }
+    if (!entry.description.empty()) {
+      EXPECT_EQ(widget(entry.control)->accessibleDescription(), qs(entry.description))
+          << entry.control;
     }
   }
   for (const form::Control& c : model.controls()) {
     QWidget* w = widget(c.name);
     if (w == nullptr) continue;
+    const layout::AccessibleName* entry = layout::accessibleNameOf(layout.id, c.name);
+    if (c.kind == form::Kind::Shape || (entry != nullptr && entry->decoration)) continue;
     EXPECT_FALSE(w->accessibleName().isEmpty()) << c.name;
-    if (hasCaption(c.kind)) {
+    if (hasCaption(c.kind) && !named.contains(c.name)) {
       EXPECT_EQ(w->accessibleName(), qs(c.text)) << c.name;
     }
   }

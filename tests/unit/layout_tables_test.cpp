@@ -2,7 +2,8 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 // Each window's layout table against its model: the same controls, a tab order of every
 // focusable control, frames beneath the rest, every control within the window; and accessible
-// names that name only controls that exist, each by a caption that the window shows.
+// names that name only controls that exist, by a caption that the window shows or by words that
+// say what the control acts on.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "app/program.h"
 #include "layout/accessible_names.h"
@@ -97,12 +100,49 @@ TEST_P(LayoutTable, ControlsLieWithinTheWindow) {
 }
 
 TEST_P(LayoutTable, AccessibleNamesNameDeclaredControlsByShownCaptions) {
+  std::set<std::string_view> listed;
   for (const layout::AccessibleName& entry : layout::accessibleNamesFor(app::name(GetParam()))) {
     EXPECT_TRUE(model.has(entry.control)) << entry.control;
-    EXPECT_NE(entry.labelledBy.empty(), entry.name.empty()) << entry.control;
+    EXPECT_TRUE(listed.insert(entry.control).second) << entry.control << " twice";
+    // A row does one thing: names the control by a caption or by its own words, describes it,
+    // or keeps it out of the tree.
+    const int ways = static_cast<int>(!entry.labelledBy.empty()) +
+                     static_cast<int>(!entry.name.empty()) + static_cast<int>(entry.decoration);
+    EXPECT_LE(ways, 1) << entry.control;
+    EXPECT_TRUE(ways == 1 || !entry.description.empty()) << entry.control << " says nothing";
+    EXPECT_TRUE(entry.detail.empty() || !entry.labelledBy.empty()) << entry.control;
+    EXPECT_FALSE(entry.decoration && !entry.description.empty()) << entry.control;
     if (entry.labelledBy.empty()) continue;
     ASSERT_TRUE(model.has(entry.labelledBy)) << entry.labelledBy;
-    EXPECT_FALSE(model.text(entry.labelledBy).empty()) << entry.labelledBy;
+    EXPECT_FALSE(layout::nameFromCaption(model.text(entry.labelledBy)).empty()) << entry.labelledBy;
+  }
+  EXPECT_FALSE(layout::windowDescription(app::name(GetParam())).empty());
+}
+
+TEST(AccessibleNames, CaptionsLoseTheirTrailingColon) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"1. Triggered By :", "1. Triggered By"},
+      {"Trigger Name:", "Trigger Name"},
+      {"How many units !", "How many units !"},
+      {"Paremeter 2", "Paremeter 2"},
+      {" : ", ""},
+  };
+  for (const auto& [caption, name] : cases) EXPECT_EQ(layout::nameFromCaption(caption), name);
+}
+
+// Buttons whose caption says only "Insert" or "Add" are named by what they act on, and no two
+// controls of a window that assistive technology sees share a name.
+TEST(AccessibleNames, InsertAndAddSayWhatTheyActOn) {
+  const std::tuple<std::string_view, std::string_view, std::string_view> cases[] = {
+      {"trigger", "Command3", "Insert event 1"},    {"trigger", "Command4", "Insert event 2"},
+      {"trigger", "Command6", "Insert action 1"},   {"trigger", "Command5", "Insert action 2"},
+      {"trigger", "Command7", "Add the parameter"}, {"team", "Command14", "Add the flags"},
+      {"team", "Command7", "Add the mission"},      {"trigger", "Text4", "Parameter 2 value"},
+  };
+  for (const auto& [window, control, name] : cases) {
+    const layout::AccessibleName* entry = layout::accessibleNameOf(window, control);
+    ASSERT_NE(entry, nullptr) << control;
+    EXPECT_EQ(entry->name, name) << control;
   }
 }
 
@@ -111,17 +151,21 @@ INSTANTIATE_TEST_SUITE_P(Windows, LayoutTable,
                          [](const auto& test) { return std::string(app::name(test.param)); });
 
 // The trigger window's pickers share one place and are shown with the label of their
-// parameter, so that label names them.
-TEST(TriggerPickerNames, EachPickerIsNamedByTheLabelOfItsParameter) {
-  std::map<std::string_view, std::string_view> labelledBy;
-  for (const layout::AccessibleName& entry : layout::accessibleNamesFor("trigger"))
-    labelledBy[entry.control] = entry.labelledBy;
+// parameter, so that label names them, with what each picks: no two share a name.
+TEST(TriggerPickerNames, EachPickerIsNamedByTheLabelOfItsParameterAndItsKind) {
+  std::set<std::pair<std::string_view, std::string_view>> names;
   for (int parameter = 1; parameter <= trigger::kParameterCount; ++parameter)
     for (int kind = 1; kind <= trigger::kPickerKinds; ++kind) {
       const std::string_view picker = trigger::pickerFor(parameter, kind);
-      EXPECT_EQ(labelledBy[picker],
-                trigger::kParameterLabels[static_cast<std::size_t>(parameter - 1)])
-          << picker;
+      const layout::AccessibleName* entry = layout::accessibleNameOf("trigger", picker);
+      ASSERT_NE(entry, nullptr) << picker;
+      if (kind == trigger::kTyped) {
+        EXPECT_EQ(entry->name, "Parameter " + std::to_string(parameter) + " value") << picker;
+        continue;
+      }
+      EXPECT_EQ(entry->labelledBy, trigger::labelFor(parameter)) << picker;
+      EXPECT_FALSE(entry->detail.empty()) << picker;
+      EXPECT_TRUE(names.emplace(entry->labelledBy, entry->detail).second) << picker;
     }
 }
 
