@@ -192,14 +192,16 @@ choose() {  # layout id, window id, combo, row text: opens the list and picks th
   xdotool key Return
 }
 
-# Presses Ctrl+C where the keyboard focus is and compares the clipboard with the expected text.
-expect_copy() {  # what, expected text
-  # Something else owns the clipboard first, so an old copy cannot pass for this one; xclip
-  # takes it over in the background, so wait until it holds the clipboard.
+# Something else owns the clipboard first, so an old copy cannot pass for the next one; xclip
+# takes it over in the background, so wait until it holds the clipboard.
+clipboard_taken() {
   printf 'not copied' | xclip -selection clipboard
   until_true "xclip did not take the clipboard" \
     sh -c '[ "$(xclip -o -selection clipboard 2>/dev/null)" = "not copied" ]'
-  xdotool key ctrl+c
+}
+
+# Waits until the clipboard holds the expected text.
+expect_clipboard() {  # what, expected text
   local got=""
   for _ in $(seq 600); do
     got="$(xclip -o -selection clipboard 2>/dev/null || true)"
@@ -207,6 +209,13 @@ expect_copy() {  # what, expected text
     sleep 0.05
   done
   fail "$1: expected '$2' on the clipboard, got '$got'"
+}
+
+# Presses Ctrl+C where the keyboard focus is and compares the clipboard with the expected text.
+expect_copy() {  # what, expected text
+  clipboard_taken
+  xdotool key ctrl+c
+  expect_clipboard "$@"
 }
 
 # Copies the line box with Ctrl+C and compares the clipboard with the expected line.
