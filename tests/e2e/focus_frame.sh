@@ -18,12 +18,8 @@ frame_pixels() {  # window id, layout id, control, screenshot file
     grep -ci "$focus_colour" || true
 }
 
-start_desktop
-start_program
-launcher="$(wait_window 'Program Menu Ver 1.2')"
-click launcher "$launcher" Command2
-w="$(wait_window 'Korvane')"
-front "$w"
+start_session
+w="$(open_editor "$launcher" team)"
 read -r _ _ width height <<<"$(place team Command1 rect)"
 perimeter=$((2 * (width - 2) + 2 * (height - 2) - 4))
 

@@ -12,12 +12,8 @@ mode_line() {  # name, event control, action control
   echo "$1=0,0,$2,$3,0,-1,-1,0,-1,-1,0,-1,-1,-1,0,-1,-1,-1"
 }
 
-start_desktop
-start_program
-launcher="$(wait_window 'Program Menu Ver 1.2')"
-click launcher "$launcher" Command1
-t="$(wait_window 'Selundra')"
-front "$t"
+start_session
+t="$(open_editor "$launcher" trigger)"
 
 # A mode clicked, four Tabs from the line box into the group, two Downs: each Down chooses the
 # next mode, and the focus stays on it, so Ctrl+C there copies the line.
@@ -49,10 +45,7 @@ expect_copy "Up round the first mode" "$(mode_line Name 1 1)"
 screenshot "$t" modes.png
 
 # The team window's creation modes alike: into the group backwards from the line box.
-front "$launcher"
-click launcher "$launcher" Command2
-w="$(wait_window 'Korvane')"
-front "$w"
+w="$(open_editor "$launcher" team)"
 click team "$w" Option1
 keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Down Down
 expect_copy "two Downs from Create" "=1,16,0,0,5,6,7,1,A:A,0"

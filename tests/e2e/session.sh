@@ -157,6 +157,24 @@ front() {  # window id
   fail "window $1 did not stay active"
 }
 
+# The program started on a fresh desktop; `launcher` holds the launcher's window id.
+start_session() {
+  start_desktop
+  start_program
+  launcher="$(wait_window 'Program Menu Ver 1.2')"
+}
+
+# Opens an editor from the launcher with a click and brings it to the front: prints its id.
+open_editor() {  # launcher window id, trigger|team
+  local button=Command1 caption=Selundra id
+  [ "$2" = team ] && button=Command2 caption=Korvane
+  front "$1"
+  click launcher "$1" "$button"
+  id="$(wait_window "$caption")"
+  front "$id"
+  echo "$id"
+}
+
 place() { "$RA_PLACE" "$@" || fail "no place for $*"; }
 # The same place in screen coordinates, for input that must not depend on the window existing.
 screen_place() {  # layout id, window id, control

@@ -19,12 +19,8 @@ walk() {  # what, line, expected copy...
   done
 }
 
-start_desktop
-start_program
-launcher="$(wait_window 'Program Menu Ver 1.2')"
-click launcher "$launcher" Command1
-t="$(wait_window 'Selundra')"
-front "$t"
+start_session
+t="$(open_editor "$launcher" trigger)"
 click trigger "$t" Option1
 type_into trigger "$t" Text1 Raid
 click trigger "$t" Command1
@@ -34,10 +30,7 @@ click trigger "$t" Command1
 walk "trigger window" "Raid=0,0,0,0,0,-1,-1,0,-1,-1,0,-1,-1,-1,0,-1,-1,-1" \
   line line line line "No Event" line line "No action" line line line line 0 Spain Raid line
 
-front "$launcher"
-click launcher "$launcher" Command2
-w="$(wait_window 'Korvane')"
-front "$w"
+w="$(open_editor "$launcher" team)"
 click team "$w" Option2
 type_into team "$w" Text1 Raid
 click team "$w" Command1
