@@ -90,9 +90,15 @@ TEST(UserInput, CtrlCCopiesTheLineUnlessTheBoxHasASelection) {
   EXPECT_EQ(copied(name), line);
   name->setSelection(0, 4);
   EXPECT_EQ(copied(name), "Raid");
+  // The house list, as the keys reach it: through the application's focus widget.
   auto* house = qobject_cast<QComboBox*>(screen.widget(WindowId::Team, "Combo1"));
+  house->window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(house->window()));
+  house->setFocus(Qt::MouseFocusReason);
   house->lineEdit()->deselect();
-  EXPECT_EQ(copied(house), line);
+  EXPECT_EQ(copied(QApplication::focusWidget()), line);
+  house->lineEdit()->selectAll();
+  EXPECT_EQ(copied(QApplication::focusWidget()), house->currentText());
 }
 
 // A click anywhere in an option's or a check box's rectangle chooses it, not only on its
