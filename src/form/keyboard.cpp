@@ -3,6 +3,7 @@
 // The keyboard's rules of user_actions.h: Tab stops, the option group's arrows, Space.
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "form/user_actions.h"
@@ -37,12 +38,12 @@ bool isTabStop(const Window& w, TabOrder order, std::string_view name) {
 }
 
 std::string_view nextTabStop(const Window& w, TabOrder order, std::string_view from, bool forward) {
-  const auto n = static_cast<long>(order.size());
+  const auto n = static_cast<std::ptrdiff_t>(order.size());
   if (n == 0) return from;
   const auto found = std::find(order.begin(), order.end(), from);
   // From a control outside the order the first step lands on its first or last stop.
-  long at = found == order.end() ? (forward ? -1 : n) : found - order.begin();
-  for (long steps = 0; steps < n; ++steps) {
+  std::ptrdiff_t at = found == order.end() ? (forward ? -1 : n) : found - order.begin();
+  for (std::ptrdiff_t steps = 0; steps < n; ++steps) {
     at = ((forward ? at + 1 : at - 1) + n) % n;
     const std::string_view name = order[static_cast<std::size_t>(at)];
     if (name == from) break;
@@ -58,8 +59,8 @@ std::string_view optionAfterArrow(const Window& w, TabOrder order, std::string_v
     if (isShownOption(w, name)) group.push_back(name);
   const auto at = std::find(group.begin(), group.end(), from);
   if (at == group.end() || step == 0) return from;
-  const auto n = static_cast<long>(group.size());
-  const long next = ((at - group.begin()) + (step > 0 ? 1 : -1) + n) % n;
+  const auto n = static_cast<std::ptrdiff_t>(group.size());
+  const std::ptrdiff_t next = ((at - group.begin()) + (step > 0 ? 1 : -1) + n) % n;
   return group[static_cast<std::size_t>(next)];
 }
 
