@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "form/user_actions.h"
+#include "layout/layout.h"
 #include "script_line.h"
 
 namespace script {
@@ -135,6 +136,10 @@ class FileRun {
       if (form::refusal(model().window(), form::Verb::Move, c.name) == form::ActionError::Hidden)
         throw StepError{c.name + " is hidden"};
       if (!form::takesFocus(c)) throw StepError{c.name + " takes no keyboard focus"};
+      if (const layout::WindowLayout* table = layout::layoutFor(model().id());
+          table != nullptr && !form::isTabStop(model().window(), table->tabOrder, c.name))
+        throw StepError{c.name + " is no Tab stop: the option group stops at " +
+                        std::string(form::groupStop(model().window(), table->tabOrder))};
       backend_.tab(current_, c.name);
     } else if (verb == "key") {
       if (words.size() < 2) throw StepError{"key needs at least one key"};
