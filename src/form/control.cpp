@@ -20,4 +20,8 @@ bool takesFocus(Kind kind) {
   return false;
 }
 
+bool takesFocus(const Control& control) {
+  return takesFocus(control.kind) && !control.unseen;
+}
+
 }  // namespace form

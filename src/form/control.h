@@ -18,6 +18,9 @@ struct ControlSpec {
   std::string_view text = {};
   bool visible = true;
   bool readOnly = false;
+  // A box the user cannot see (its text in its background's colour, or covered whole) takes no
+  // Tab stop and no click focus.
+  bool unseen = false;
 };
 
 struct Control {
@@ -29,6 +32,7 @@ struct Control {
   int value = 0;                  // check box: 0 or 1; option button: 1 when chosen
   bool visible = true;
   bool readOnly = false;
+  bool unseen = false;  // see ControlSpec
   std::string picture;  // image: the file its picture came from; empty for the built-in picture
   std::string toolTip;  // shown when the pointer rests on the control; empty for none
   // Stacking: 0 keeps the control at its place in the window's layout; a control that a handler
@@ -38,5 +42,7 @@ struct Control {
 
 // Whether a control of this kind takes the keyboard focus when the user acts on it.
 bool takesFocus(Kind kind);
+// Whether this control does: of such a kind, and one the user can see.
+bool takesFocus(const Control& control);
 
 }  // namespace form

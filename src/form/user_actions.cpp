@@ -20,6 +20,8 @@ std::string_view describe(ActionError error) {
       return "the control does not take this action";
     case ActionError::NoSuchRow:
       return "the combo box has no such row";
+    case ActionError::NoFocus:
+      return "the control takes no keyboard focus";
   }
   return "unknown error";
 }
@@ -38,6 +40,7 @@ ActionError refusal(const Window& window, Verb verb, std::string_view name, int 
     case Verb::Type:
       if (c.kind != Kind::TextBox && c.kind != Kind::Combo) return ActionError::WrongKind;
       if (c.readOnly) return ActionError::ReadOnly;
+      if (!takesFocus(c)) return ActionError::NoFocus;
       break;
     case Verb::Choose:
       if (c.kind != Kind::Combo) return ActionError::WrongKind;
@@ -68,7 +71,7 @@ namespace {
 
 // Acting on a control that does not hold the focus moves the focus onto it first.
 void focusOnto(WindowModel& model, std::string_view name) {
-  if (takesFocus(model.window().control(name).kind) && model.window().focus() != name)
+  if (takesFocus(model.window().control(name)) && model.window().focus() != name)
     focusByUser(model, name);
 }
 

@@ -16,6 +16,7 @@ Window::Window(std::string caption, Size outer, std::span<const ControlSpec> con
     c.text = declared.text;
     c.visible = declared.visible;
     c.readOnly = declared.readOnly;
+    c.unseen = declared.unseen;
     if (!index_.emplace(c.name, controls_.size()).second)
       throw std::logic_error("control declared twice: " + c.name);
     controls_.push_back(std::move(c));

@@ -33,8 +33,9 @@ constexpr auto kControls = std::to_array<form::ControlSpec>({
     {kLeftCornerImage, Kind::Image},
     {kBannerImage, Kind::Image},
     {kRightCornerImage, Kind::Image},
-    {kLeftStrip, Kind::TextBox, "Text6"},
-    {kRightStrip, Kind::TextBox, "Text6"},
+    // The hover strips' text is black on black: unseen, so no stop of the keyboard's.
+    {.name = kLeftStrip, .kind = Kind::TextBox, .text = "Text6", .unseen = true},
+    {.name = kRightStrip, .kind = Kind::TextBox, .text = "Text6", .unseen = true},
     // Name row and line box.
     {kNewNameButton, Kind::Button, "New Name"},
     {"Label1", Kind::Label, "Trigger Name:"},

@@ -16,6 +16,7 @@
 
 #include "form/window_model.h"
 #include "layout/layout.h"
+#include "ui/elided_label.h"
 
 namespace ui {
 
@@ -40,10 +41,11 @@ void describeWindow(QWidget* window, std::string_view layoutId);
 // Whether a widget stays out of the accessible tree.
 bool isDecoration(const QWidget* widget);
 
-// The check strip: a label that assistive technology sees as the window's status bar.
-class StatusStrip : public QLabel {
+// The check strip: a label, its text cut with "…" where it is too wide, that assistive
+// technology sees as the window's status bar.
+class StatusStrip : public ElidedLabel {
  public:
-  using QLabel::QLabel;
+  using ElidedLabel::ElidedLabel;
 };
 
 // The line box's accessible description after every handler: the check strip's text, then the

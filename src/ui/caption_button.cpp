@@ -6,6 +6,7 @@
 #include <QStylePainter>
 
 #include "ui/button_faces.h"
+#include "ui/light_controls_style.h"
 
 namespace ui {
 
@@ -23,10 +24,10 @@ void CaptionButton::paintEvent(QPaintEvent* /*event*/) {
   caption.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
   painter.drawControl(QStyle::CE_PushButtonLabel, caption);
   if (option.state & QStyle::State_HasFocus) {
-    QStyleOptionFocusRect focus;
-    focus.QStyleOption::operator=(option);
-    focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    // The bright frame of the other focused controls; the style's own is a faint tint.
+    painter.setPen(QColor(kFocusColour));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
   }
   if (fits) return;
   painter.setPen(

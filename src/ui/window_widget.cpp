@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +23,8 @@
 #include "ui/caption_button.h"
 #include "ui/editable_combo.h"
 #include "ui/light_controls_style.h"
+#include "ui/line_box_menu.h"
+#include "ui/line_copy.h"
 #include "ui/plain_tool_tips.h"
 #include "ui/shape_widget.h"
 #include "ui/whole_area_buttons.h"
@@ -184,6 +187,8 @@ QWidget* WindowWidget::buildControl(const form::Control& control,
   if (control.kind == form::Kind::Option || control.kind == form::Kind::Check ||
       control.kind == form::Kind::Combo)
     applyLightStyle(widget);
+  // A box the user cannot see is no stop of the keyboard's and takes no focus by a click.
+  if (control.unseen) widget->setFocusPolicy(Qt::NoFocus);
   widgets_.emplace(control.name, widget);
   names_.emplace(widget, control.name);
   return widget;
@@ -269,8 +274,11 @@ QWidget* WindowWidget::createWidget(const form::Control& control,
       options_->addButton(option);
       return option;
     }
-    case form::Kind::Check:
-      return new CheckBox(this);
+    case form::Kind::Check: {
+      auto* check = new CheckBox(this);
+      check->installEventFilter(this);
+      return check;
+    }
     case form::Kind::Label: {
       auto* label = layout.status ? new StatusStrip(this) : new QLabel(this);
       // A label may quote typed text (the check strip does): never markup.
@@ -368,7 +376,7 @@ void WindowWidget::userAction(const std::string& control, form::Event event) {
   form::Window& w = model_->window();
   if (event == form::Event::Click) {
     const form::Control& c = w.control(control);
-    if (form::takesFocus(c.kind)) w.setFocus(control);
+    if (form::takesFocus(c)) w.setFocus(control);
     auto* box = qobject_cast<QAbstractButton*>(widgetFor(control));
     form::beforeClick(w, control,
                       box != nullptr ? std::optional<int>(box->isChecked() ? 1 : 0) : std::nullopt);
@@ -379,22 +387,30 @@ void WindowWidget::userAction(const std::string& control, form::Event event) {
   applyModelFocus();
 }
 
-bool WindowWidget::moveInOptionGroup(QAbstractButton* from, int key) {
+bool WindowWidget::moveInOptionGroup(const std::string& option, int key) {
   const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1
                    : key == Qt::Key_Up || key == Qt::Key_Left  ? -1
                                                                : 0;
   if (step == 0) return false;
-  // The toolkit's own move would click the next option and then take the focus onto it, away
-  // from the line box where the option's handler has put it: the click alone is the user's.
-  std::vector<QAbstractButton*> shown;
-  for (QAbstractButton* b : options_->buttons())
-    if (b->isVisibleTo(this)) shown.push_back(b);
-  const auto at = std::find(shown.begin(), shown.end(), from);
-  if (at == shown.end()) return false;
-  const auto n = static_cast<long>(shown.size());
-  const long next = ((at - shown.begin()) + step + n) % n;
-  shown[static_cast<std::size_t>(next)]->click();
+  // The toolkit's rule, as the models have it: the next option is clicked and keeps the focus.
+  form::arrowInGroup(*model_, layout_.tabOrder, option, step);
+  updateControls();
   return true;
+}
+
+void WindowWidget::applyGroupStop() {
+  // Tab and Shift+Tab stop once in the group, at the option that form::groupStop() names; Qt
+  // itself would stop at the option that last had the focus.
+  const std::string_view stop = form::groupStop(model_->window(), layout_.tabOrder);
+  for (QAbstractButton* option : options_->buttons()) {
+    const Qt::FocusPolicy policy = controlOf(option) == stop ? Qt::StrongFocus : Qt::ClickFocus;
+    if (option->focusPolicy() != policy) option->setFocusPolicy(policy);
+  }
+}
+
+void WindowWidget::copyLine() const {
+  if (model_ == nullptr || model_->lineBox().empty()) return;
+  if (auto* line = qobject_cast<QLineEdit*>(widgetFor(model_->lineBox()))) ui::copyLine(*line);
 }
 
 void WindowWidget::applyModelFocus() {
@@ -436,11 +452,26 @@ bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
       if (auto* combo = qobject_cast<QComboBox*>(watched); combo != nullptr && !combo->hasFocus())
         return true;
       break;
+    case QEvent::ContextMenu:
+      if (auto* line = qobject_cast<QLineEdit*>(watched);
+          line != nullptr && line == widgetFor(model_->lineBox())) {
+        const LineBoxEntry entries[] = {{"Copy line", [this] { copyLine(); }}};
+        showLineBoxMenu(*line, static_cast<QContextMenuEvent*>(event)->globalPos(), entries);
+        return true;
+      }
+      break;
     case QEvent::KeyPress: {
+      if (!model_->lineBox().empty() && copiesTheLine(watched, event)) {
+        copyLine();
+        return true;
+      }
       // Return and keypad Enter press the focused button, as Space does.
       const int key = static_cast<QKeyEvent*>(event)->key();
-      if (auto* option = qobject_cast<QRadioButton*>(watched))
-        if (options_->buttons().contains(option) && moveInOptionGroup(option, key)) return true;
+      if (auto* option = qobject_cast<QRadioButton*>(watched)) {
+        const std::string name = controlOf(option);
+        if (key == Qt::Key_Space && !form::spacePresses(model_->window(), name)) return true;
+        if (moveInOptionGroup(name, key)) return true;
+      }
       auto* button = qobject_cast<QPushButton*>(watched);
       if (button != nullptr && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
         button->click();
@@ -593,6 +624,7 @@ void WindowWidget::updateControls() {
         line->accessibleDescription() != said)
       line->setAccessibleDescription(said);
   mirrorStacking();
+  applyGroupStop();
   if (QWidget* target = widgetFor(w.focus()); target != nullptr && !target->isHidden())
     if (focusedControl() != w.focus()) target->setFocus(Qt::OtherFocusReason);
   updating_ = false;

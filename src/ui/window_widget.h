@@ -74,7 +74,11 @@ class WindowWidget : public QWidget {
   // A user action on a control: the toolkit gives it the focus, then its handler runs.
   void userAction(const std::string& control, form::Event event);
   // An arrow key on an option button chooses the next or previous option of the group.
-  bool moveInOptionGroup(QAbstractButton* from, int key);
+  bool moveInOptionGroup(const std::string& option, int key);
+  // Only the option that holds the group's Tab stop takes the focus by Tab.
+  void applyGroupStop();
+  // Ctrl+C anywhere and the line box's "Copy line".
+  void copyLine() const;
   // The user moved the keyboard focus onto a control (Tab, Shift+Tab, a click).
   void focusedByUser(const std::string& control);
   // Lifts the widgets of the controls a handler has shown, in the order it showed them.

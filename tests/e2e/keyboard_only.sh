@@ -18,31 +18,32 @@ keys Tab Return
 w="$(wait_window 'Korvane')"
 front "$w"
 
-# The Load leaves the focus in the house list; "Infantery" lies 14 stops further.
-tabs 14
+# The Load leaves the focus in the house list; "Infantery" lies 12 stops further (the hover
+# strips, black on black, are no stops).
+tabs 12
 keys Return
 # Back in the line box: the unit list, then the count box, armed by the Tab into it.
 tabs 5
 keys Down
-tabs 12
+tabs 10
 xdotool type -- 5
 back 4
 keys Return
 # "Max. On field" opens its box; Tab into it arms the entry.
-tabs 16
+tabs 14
 keys Return
-tabs 17
+tabs 15
 xdotool type -- 9
 back 1
 keys Return
 # The mission list, "Insert Command", the argument box and "Add".
-tabs 9
+tabs 7
 keys Down Down Down
-back 5
+back 3
 keys Return
-tabs 17
+tabs 15
 xdotool type -- 2
-back 12
+back 10
 keys Return
 expect_copy "keyboard-only team line" "=1,4,0,0,9,6,7,1,E2:5,1,3:2"
 screenshot "$w" keyboard.png

@@ -4,6 +4,7 @@
 //   e2e-place WINDOW CONTROL          the control's centre
 //   e2e-place WINDOW CONTROL arrow    the drop-down arrow of a combo box
 //   e2e-place WINDOW CONTROL edge     a point just inside the control's left edge
+//   e2e-place WINDOW CONTROL rect     the control's rectangle: left, top, width, height
 //   e2e-place WINDOW CONTROL row TEXT the row of TEXT in a combo box after the window's Load
 //   e2e-place WINDOW list             every control: name, centre, kind (and a combo's arrow)
 // Places are pixels from the window's client area, from the layout tables at 15 twips a pixel.
@@ -83,7 +84,7 @@ int list(std::string_view window) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: e2e-place WINDOW CONTROL [arrow|edge|row TEXT]\n");
+    std::fprintf(stderr, "usage: e2e-place WINDOW CONTROL [arrow|edge|rect|row TEXT]\n");
     return 2;
   }
   const std::string_view window = argv[1];
@@ -111,6 +112,10 @@ int main(int argc, char** argv) {
   const int top = layout::toPixels(row->top);
   const int width = layout::toPixels(row->width);
   const int height = layout::toPixels(row->height);
+  if (what == "rect") {
+    std::printf("%d %d %d %d\n", left, top, width, height);
+    return 0;
+  }
   int x = left + width / 2;
   if (what == "arrow") x = left + width - 6;
   if (what == "edge") x = left + 2;

@@ -157,6 +157,24 @@ front() {  # window id
   fail "window $1 did not stay active"
 }
 
+# The program started on a fresh desktop; `launcher` holds the launcher's window id.
+start_session() {
+  start_desktop
+  start_program
+  launcher="$(wait_window 'Program Menu Ver 1.2')"
+}
+
+# Opens an editor from the launcher with a click and brings it to the front: prints its id.
+open_editor() {  # launcher window id, trigger|team
+  local button=Command1 caption=Selundra id
+  [ "$2" = team ] && button=Command2 caption=Korvane
+  front "$1"
+  click launcher "$1" "$button"
+  id="$(wait_window "$caption")"
+  front "$id"
+  echo "$id"
+}
+
 place() { "$RA_PLACE" "$@" || fail "no place for $*"; }
 # The same place in screen coordinates, for input that must not depend on the window existing.
 screen_place() {  # layout id, window id, control
@@ -192,14 +210,16 @@ choose() {  # layout id, window id, combo, row text: opens the list and picks th
   xdotool key Return
 }
 
-# Presses Ctrl+C where the keyboard focus is and compares the clipboard with the expected text.
-expect_copy() {  # what, expected text
-  # Something else owns the clipboard first, so an old copy cannot pass for this one; xclip
-  # takes it over in the background, so wait until it holds the clipboard.
+# Something else owns the clipboard first, so an old copy cannot pass for the next one; xclip
+# takes it over in the background, so wait until it holds the clipboard.
+clipboard_taken() {
   printf 'not copied' | xclip -selection clipboard
   until_true "xclip did not take the clipboard" \
     sh -c '[ "$(xclip -o -selection clipboard 2>/dev/null)" = "not copied" ]'
-  xdotool key ctrl+c
+}
+
+# Waits until the clipboard holds the expected text.
+expect_clipboard() {  # what, expected text
   local got=""
   for _ in $(seq 600); do
     got="$(xclip -o -selection clipboard 2>/dev/null || true)"
@@ -207,6 +227,13 @@ expect_copy() {  # what, expected text
     sleep 0.05
   done
   fail "$1: expected '$2' on the clipboard, got '$got'"
+}
+
+# Presses Ctrl+C where the keyboard focus is and compares the clipboard with the expected text.
+expect_copy() {  # what, expected text
+  clipboard_taken
+  xdotool key ctrl+c
+  expect_clipboard "$@"
 }
 
 # Copies the line box with Ctrl+C and compares the clipboard with the expected line.

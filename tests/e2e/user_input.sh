@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Red Alert line composer authors
 # The controls as a user meets them with a real mouse and keyboard: the parameter box that
-# "Add" reads is the one the user sees, a control mode chosen with an arrow key leaves the line
-# ready to copy, an option takes a click at its centre, the wheel leaves an unfocused combo
+# "Add" reads is the one the user sees, a control mode chosen with an arrow key keeps the focus
+# on its option, where Ctrl+C copies the line, an option takes a click at its centre, the wheel leaves an unfocused combo
 # alone, and Return presses the focused button.
 source "$(dirname "$0")/session.sh"
 
@@ -24,7 +24,7 @@ screenshot "$t" parameter.png
 click trigger "$t" Command7
 expect_copied_line trigger "$t" "Name=0,0,0,0,0,-1,-1,0,-1,-1,8,4,-1,-1,0,-1,-1,-1"
 
-# A control mode chosen with the arrow keys: the handler's line is copied at once.
+# A control mode chosen with the arrow keys: Ctrl+C on the option copies the handler's line.
 # (Option1 is the chosen mode already; choosing it again changes nothing.)
 click trigger "$t" Option2
 keys Tab Tab Tab Tab Down

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QTest>
 #include <ostream>
 #include <string>
 
 #include "qt_main.h"
 #include "ui/caption_button.h"
+#include "ui/light_controls_style.h"
 
 namespace {
 
@@ -60,6 +62,32 @@ TEST_P(SameAsPushButton, Draws) {
   EXPECT_EQ(drawn(first, look), expected) << "the face drawn afresh";
   if (look.focused) second.setFocus(Qt::TabFocusReason);
   EXPECT_EQ(drawn(second, look), expected) << "the shared face";
+}
+
+// A button with the keyboard focus shows the bright frame of the other focused controls, a pixel
+// inside its edge; without the focus, none.
+TEST(CaptionButton, TheFocusedOneShowsTheBrightFrame) {
+  QWidget window;
+  ui::CaptionButton other("Clear", &window);
+  ui::CaptionButton button("Add", &window);
+  button.setGeometry(0, 20, 73, 17);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const auto framePixels = [&] {
+    const QImage image = button.grab().toImage();
+    const QRect frame(QPoint(1, 1), QPoint(image.width() - 2, image.height() - 2));
+    int bright = 0;
+    for (const QPoint at : {frame.topLeft(), frame.bottomRight(), frame.topRight(),
+                            frame.bottomLeft(), QPoint(frame.center().x(), frame.top())})
+      bright += image.pixelColor(at) == QColor(ui::kFocusColour) ? 1 : 0;
+    return bright;
+  };
+  other.setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(framePixels(), 0);
+  button.setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(button.hasFocus());
+  EXPECT_EQ(framePixels(), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -73,6 +73,25 @@ TEST_F(CheckStrip, ColourWordTooltipAndAccessibleNameFollowTheLine) {
       << strip->toolTip().toStdString();
 }
 
+// A message wider than the strip ends in "…" where the strip ends; text() keeps the whole of it.
+TEST_F(CheckStrip, AMessageWiderThanTheStripIsElided) {
+  ASSERT_NE(strip, nullptr);
+  const QString wide = strip->text() + QString(" and more").repeated(40);
+  strip->setText(wide);
+  ASSERT_GT(strip->fontMetrics().horizontalAdvance(wide), strip->contentsRect().width());
+  EXPECT_EQ(strip->text(), wide);
+  QLabel plain;
+  plain.setFont(strip->font());
+  plain.setPalette(strip->palette());
+  plain.setAutoFillBackground(strip->autoFillBackground());
+  plain.setAlignment(strip->alignment());
+  plain.resize(strip->size());
+  plain.setText(
+      strip->fontMetrics().elidedText(wide, Qt::ElideRight, strip->contentsRect().width()));
+  ASSERT_TRUE(plain.text().endsWith(QChar(0x2026)));
+  EXPECT_EQ(strip->grab().toImage(), plain.grab().toImage());
+}
+
 }  // namespace
 
 RA_QT_TEST_MAIN()

@@ -17,9 +17,11 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/launcher.h"
 #include "app/program.h"
+#include "form/user_actions.h"
 #include "layout/accessible_names.h"
 #include "layout/layout.h"
 #include "qt_main.h"
@@ -241,18 +243,24 @@ TEST_P(Layout, WidgetsAreStackedInTheLayoutsOrder) {
   EXPECT_EQ(stacked, rows);
 }
 
-// Tab runs through the controls in the layout's order; hidden ones are shown here so that the
-// whole order is walked.
+// Tab runs through the controls in the layout's order, one stop for the option group (at its
+// checked option, or its first) and none on a box the user cannot see; hidden ones are shown
+// here so that the whole order is walked.
 TEST_P(Layout, TabWalksTheLayoutsOrder) {
   for (std::string_view name : layout.tabOrder) widget(name)->show();
+  std::vector<std::string> stops;
+  for (std::string_view name : layout.tabOrder)
+    if (kind(name) == form::Kind::Option ? form::groupStop(model, layout.tabOrder) == name
+                                         : form::takesFocus(model.control(name)))
+      stops.emplace_back(name);
   window.activateWindow();
   widget(layout.tabOrder.front())->setFocus(Qt::TabFocusReason);
   std::vector<std::string> walked;
-  for (std::size_t i = 0; i < layout.tabOrder.size(); ++i) {
+  for (std::size_t i = 0; i < stops.size(); ++i) {
     walked.push_back(window.focusedControl());
     QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
   }
-  EXPECT_EQ(walked, std::vector<std::string>(layout.tabOrder.begin(), layout.tabOrder.end()));
+  EXPECT_EQ(walked, stops);
   EXPECT_EQ(window.focusedControl(), layout.tabOrder.front()) << "Tab wraps to the first control";
 }
 

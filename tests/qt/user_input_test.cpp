@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,18 +29,20 @@ void open(Screen& screen, WindowId id) {
   screen.settle();
 }
 
-// Both editors: an option chosen with an arrow key leaves the focus in the line box, with its
-// text selected, as every option handler says, so Ctrl+C copies the line.
-TEST(UserInput, AControlModeChosenWithAnArrowKeyEndsWithTheFocusInTheLineBox) {
+// Both editors: an arrow key moves the check to the next option and the focus with it, so the
+// next arrow goes on from there; Ctrl+C on the option copies the line.
+TEST(UserInput, ArrowKeysWalkTheOptionGroupWithTheFocus) {
   struct Case {
     WindowId window;
     const char* first;
     const char* second;
-    const char* expectedCell;
+    const char* third;
     int cell;
+    const char* secondCell;
+    const char* thirdCell;
   };
-  for (const Case c : {Case{WindowId::Trigger, "Option1", "Option2", ",1", 6},
-                       Case{WindowId::Team, "Option1", "Option2", ",8", 4}}) {
+  for (const Case c : {Case{WindowId::Trigger, "Option1", "Option2", "Option3", 5, ",0", ",1"},
+                       Case{WindowId::Team, "Option1", "Option2", "Option3", 4, ",8", ",16"}}) {
     Screen screen;
     open(screen, c.window);
     auto* first = qobject_cast<QRadioButton*>(screen.widget(c.window, c.first));
@@ -50,12 +53,52 @@ TEST(UserInput, AControlModeChosenWithAnArrowKeyEndsWithTheFocusInTheLineBox) {
     QTest::keyClick(first, Qt::Key_Down);
     screen.settle();
     EXPECT_TRUE(qobject_cast<QRadioButton*>(screen.widget(c.window, c.second))->isChecked());
-    EXPECT_EQ(screen.focus(c.window), "Text2") << app::name(c.window);
-    EXPECT_EQ(screen.model(c.window).window().focus(), "Text2");
+    EXPECT_EQ(screen.focus(c.window), c.second) << app::name(c.window);
+    EXPECT_EQ(screen.model(c.window).window().focus(), c.second);
+    EXPECT_EQ(screen.model(c.window).cell(c.cell), c.secondCell) << app::name(c.window);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    screen.settle();
+    EXPECT_TRUE(qobject_cast<QRadioButton*>(screen.widget(c.window, c.third))->isChecked());
+    EXPECT_EQ(screen.focus(c.window), c.third) << app::name(c.window);
+    EXPECT_EQ(screen.model(c.window).cell(c.cell), c.thirdCell) << app::name(c.window);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
     auto* line = qobject_cast<QLineEdit*>(screen.widget(c.window, "Text2"));
-    EXPECT_EQ(line->selectedText(), line->text());
-    EXPECT_EQ(screen.model(c.window).cell(c.cell), c.expectedCell) << app::name(c.window);
+    EXPECT_EQ(QApplication::clipboard()->text(), line->text()) << app::name(c.window);
+    EXPECT_FALSE(line->text().isEmpty());
   }
+}
+
+// Ctrl+C copies the line from a button and from a box without a selection; a box with selected
+// text copies its selection.
+TEST(UserInput, CtrlCCopiesTheLineUnlessTheBoxHasASelection) {
+  Screen screen;
+  open(screen, WindowId::Team);
+  screen.click(WindowId::Team, "Command2");
+  screen.settle();
+  const QString line = qobject_cast<QLineEdit*>(screen.widget(WindowId::Team, "Text2"))->text();
+  ASSERT_FALSE(line.isEmpty());
+  const auto copied = [&](QWidget* from) {
+    QApplication::clipboard()->clear();
+    QTest::keyClick(from, Qt::Key_C, Qt::ControlModifier);
+    return QApplication::clipboard()->text();
+  };
+  EXPECT_EQ(copied(screen.widget(WindowId::Team, "Command2")), line);
+  auto* name = qobject_cast<QLineEdit*>(screen.widget(WindowId::Team, "Text1"));
+  name->setText("Raiders");
+  name->deselect();
+  EXPECT_EQ(copied(name), line);
+  name->setSelection(0, 4);
+  EXPECT_EQ(copied(name), "Raid");
+  // The house list, as the keys reach it: through the application's focus widget.
+  auto* house = qobject_cast<QComboBox*>(screen.widget(WindowId::Team, "Combo1"));
+  house->window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(house->window()));
+  house->setFocus(Qt::MouseFocusReason);
+  house->lineEdit()->deselect();
+  EXPECT_EQ(copied(QApplication::focusWidget()), line);
+  house->lineEdit()->selectAll();
+  EXPECT_EQ(copied(QApplication::focusWidget()), house->currentText());
 }
 
 // A click anywhere in an option's or a check box's rectangle chooses it, not only on its

@@ -180,7 +180,8 @@ Action RandomUser::onEditor(const form::WindowModel& editor) {
   if (takesClicks(c.kind)) {
     if (p < 88) a.verb = Verb::Click;
   } else if (c.kind == form::Kind::TextBox) {
-    if (!c.readOnly && p < 60) {
+    // Nobody types into a box that takes no focus.
+    if (!c.readOnly && form::takesFocus(c) && p < 60) {
       a.verb = Verb::Type;
       a.text = typedText(editor);
     }

@@ -11,6 +11,7 @@
 
 #include "app/program.h"
 #include "app/window_id.h"
+#include "form/user_actions.h"
 
 namespace script {
 
@@ -27,6 +28,8 @@ class Backend {
   virtual void choose(app::WindowId window, std::string_view control, int row) = 0;
   // The user presses Tab on the control before this one in the tab order.
   virtual void tab(app::WindowId window, std::string_view control) = 0;
+  // The user presses the key where the window's focus is.
+  virtual void key(app::WindowId window, form::Key key) = 0;
   virtual void close(app::WindowId window) = 0;
   // The user turns to the window, as a click on its title bar does.
   virtual void activate(app::WindowId window) = 0;

@@ -34,6 +34,12 @@ void ModelBackend::tab(app::WindowId window, std::string_view control) {
   if (m.window().focus() != control) form::focusByUser(m, control);
 }
 
+void ModelBackend::key(app::WindowId window, form::Key key) {
+  form::WindowModel& m = model(window);
+  const layout::WindowLayout* layout = layout::layoutFor(m.id());
+  form::press(m, layout == nullptr ? form::TabOrder{} : layout->tabOrder, key);
+}
+
 void ModelBackend::close(app::WindowId window) {
   program_->close(window);
 }

@@ -19,6 +19,7 @@ class ModelBackend : public Backend {
   void type(app::WindowId window, std::string_view control, const std::string& text) override;
   void choose(app::WindowId window, std::string_view control, int row) override;
   void tab(app::WindowId window, std::string_view control) override;
+  void key(app::WindowId window, form::Key key) override;
   void close(app::WindowId window) override;
   void activate(app::WindowId /*window*/) override {}
 

@@ -11,10 +11,11 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
+#include <utility>
 
 #include "layout/layout.h"
 
@@ -151,11 +152,13 @@ void QtBackend::tab(app::WindowId window, std::string_view control) {
   const auto& order = layout->tabOrder;
   const auto at = std::find(order.begin(), order.end(), control);
   if (at == order.end()) throw std::logic_error(std::string(control) + " is not in the tab order");
+  const form::Window& model = program_->model(window)->window();
   const auto neighbour = [&](auto first, auto last) -> QWidget* {
     for (auto it = first; it != last; ++it) {
+      if (!form::isTabStop(model, order, *it)) continue;
       QWidget* w = top.widgetFor(*it);
       if (w == nullptr || !w->isVisibleTo(&top)) continue;
-      return qobject_cast<QRadioButton*>(w) == nullptr ? w : nullptr;
+      return w;
     }
     return nullptr;
   };
@@ -170,6 +173,21 @@ void QtBackend::tab(app::WindowId window, std::string_view control) {
   settle();
   QTest::keyClick(QApplication::focusWidget(), key,
                   key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+  settle();
+}
+
+void QtBackend::key(app::WindowId window, form::Key key) {
+  static constexpr std::pair<form::Key, Qt::Key> kQtKeys[] = {
+      {form::Key::Tab, Qt::Key_Tab},    {form::Key::ShiftTab, Qt::Key_Backtab},
+      {form::Key::Up, Qt::Key_Up},      {form::Key::Down, Qt::Key_Down},
+      {form::Key::Left, Qt::Key_Left},  {form::Key::Right, Qt::Key_Right},
+      {form::Key::Space, Qt::Key_Space}};
+  const auto* found = std::find_if(std::begin(kQtKeys), std::end(kQtKeys),
+                                   [key](const auto& k) { return k.first == key; });
+  ui::WindowWidget& top = windowWidget(window);
+  QWidget* target = top.focusWidget() != nullptr ? top.focusWidget() : &top;
+  QTest::keyClick(target, found->second,
+                  key == form::Key::ShiftTab ? Qt::ShiftModifier : Qt::NoModifier);
   settle();
 }
 

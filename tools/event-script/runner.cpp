@@ -2,14 +2,18 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #include "runner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 #include "form/user_actions.h"
+#include "layout/layout.h"
 #include "script_line.h"
 
 namespace script {
@@ -131,8 +135,15 @@ class FileRun {
       const form::Control& c = control(words[1].text);
       if (form::refusal(model().window(), form::Verb::Move, c.name) == form::ActionError::Hidden)
         throw StepError{c.name + " is hidden"};
-      if (!form::takesFocus(c.kind)) throw StepError{c.name + " takes no keyboard focus"};
+      if (!form::takesFocus(c)) throw StepError{c.name + " takes no keyboard focus"};
+      if (const layout::WindowLayout* table = layout::layoutFor(model().id());
+          table != nullptr && !form::isTabStop(model().window(), table->tabOrder, c.name))
+        throw StepError{c.name + " is no Tab stop: the option group stops at " +
+                        std::string(form::groupStop(model().window(), table->tabOrder))};
       backend_.tab(current_, c.name);
+    } else if (verb == "key") {
+      if (words.size() < 2) throw StepError{"key needs at least one key"};
+      for (std::size_t i = 1; i < words.size(); ++i) press(words[i].text);
     } else if (verb == "close") {
       arity(words, 1);
       backend_.close(current_);
@@ -229,10 +240,35 @@ class FileRun {
                                                              : " is not a combo box")};
       case form::ActionError::NoSuchRow:
         throw StepError{c.name + " has no row " + std::to_string(row)};
+      case form::ActionError::NoFocus:
+        throw StepError{c.name + " takes no keyboard focus"};
     }
     const std::string top = backend_.topAt(current_, c.name);
     if (top.empty()) throw StepError{c.name + " cannot be reached at its centre"};
     if (top != c.name) throw StepError{c.name + " is covered by " + top + " at its centre"};
+  }
+
+  // One key pressed where the current window's focus is.
+  void press(const std::string& name) {
+    static constexpr std::pair<std::string_view, form::Key> kKeys[] = {
+        {"Tab", form::Key::Tab},    {"Shift+Tab", form::Key::ShiftTab}, {"Up", form::Key::Up},
+        {"Down", form::Key::Down},  {"Left", form::Key::Left},          {"Right", form::Key::Right},
+        {"Space", form::Key::Space}};
+    const auto* found = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                     [&](const auto& k) { return k.first == name; });
+    if (found == std::end(kKeys))
+      throw StepError{"unknown key " + quote(name) +
+                      " (Tab, Shift+Tab, Up, Down, Left, Right, Space)"};
+    const form::Window& w = model().window();
+    switch (form::keyRefusal(w, found->second)) {
+      case form::ActionError::None:
+        break;
+      case form::ActionError::NoFocus:
+        throw StepError{"no control of the window holds the focus for " + name};
+      default:
+        throw StepError{name + " on " + w.focus() + " would edit or turn it, not move or press"};
+    }
+    backend_.key(current_, found->second);
   }
 
   int rowOf(const form::Control& c, const Word& word) {
