@@ -35,7 +35,7 @@ std::string named(const std::array<std::string_view, N>& list, int v) {
 // "0 to 19" as the bounds of a kind read it.
 std::string rangeText(const Bounds& b, DataKind kind) {
   const std::string range = std::to_string(b.low) + " to " + std::to_string(b.high);
-  return kind == DataKind::House ? "no house (" + range + ")" : "outside " + range;
+  return kind == DataKind::House ? ", which is no house (" + range + ")" : ", outside " + range;
 }
 
 struct Checker {
@@ -154,7 +154,7 @@ struct Checker {
       return;
     }
     say(b.severity, field,
-        quoted(user) + " has " + std::string(label) + " " + numberRead(v, read) + " " +
+        quoted(user) + " has " + std::string(label) + " " + numberRead(v, read) +
             rangeText(b, kind) + ": " + std::string(b.outcome));
   }
 
