@@ -41,6 +41,8 @@ std::string dataNamed(DataKind kind, std::string_view label, int value) {
       return l + " " + unitNamed(UnitKind::Infantry, read);
     case DataKind::Aircraft:
       return l + " " + unitNamed(UnitKind::Aircraft, read);
+    case DataKind::Switch:  // TACTION.CPP: if (Data.Bool)
+      return l + " " + std::to_string(read) + (read != 0 ? " (on)" : " (off)");
     case DataKind::None:
       return {};
     default:

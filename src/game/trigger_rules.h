@@ -268,7 +268,7 @@ inline constexpr std::array<ActionRule, trigger::kActionNames.size()> kActionRul
     rules::act(DataKind::Global, "global", rules::kGlobalSet),  // 28 Global set
     rules::act(DataKind::Global, "global", rules::kGlobalSet),  // 29 Global clear
     // hptr->IsBaseBuilding through the trigger's house, unchecked.
-    rules::act(DataKind::Switch, "0 off, 1 on", {}, TriggerHouse::House),  // 30
+    rules::act(DataKind::Switch, "base building", {}, TriggerHouse::House),  // 30
     rules::nothing(),                                // 31 Grow shroud one 'step'
     rules::nothing(),                                // 32 Destroy attached building
     rules::specialWeapon,                            // 33 Add 1-time special weapon

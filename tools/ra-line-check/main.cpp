@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 // ra-line-check FILE...: what the game will read of the [Trigs] and [TeamTypes] lines of
 // scenario files. Exit status 0: no error; 1: an error in a file; 2: a file could not be read or
-// the arguments are wrong.
+// the arguments are wrong, whatever the other files hold.
 #include <CLI/CLI.hpp>
 #include <array>
 #include <cstdio>
@@ -18,12 +18,14 @@ namespace {
 constexpr int kClean = 0, kFoundError = 1, kTrouble = 2;
 
 // Reads the whole file through the check, a piece at a time.
-tool::CheckedFile check(const std::string& path, bool explain, std::vector<char>& buffer) {
+tool::CheckedFile check(const std::string& path, bool explain, bool expansions,
+                        std::vector<char>& buffer) {
   tool::CheckedFile f;
   f.name = path == "-" ? "<stdin>" : path;
   std::unique_ptr<tool::InputFile> in = tool::InputFile::open(path, f.problem);
   if (!in) return f;
   game::ScenarioCheck scenario(explain);
+  if (!expansions) scenario.withoutExpansions();
   for (;;) {
     const long n = in->read(buffer.data(), buffer.size(), f.problem);
     if (n < 0) return f;
@@ -49,14 +51,18 @@ int main(int argc, char** argv) {
   std::vector<std::string> files;
   bool explain = false;
   bool asJson = false;
+  bool noExpansions = false;
   app.add_option("FILE", files, "scenario files; - reads standard input")->required();
   app.add_flag("--explain", explain,
                "also print each line in words: events, actions, parameters, and the lines "
                "that references point at");
   app.add_flag("--json", asJson, "print the same as one JSON document");
+  app.add_flag("--no-expansions", noExpansions,
+               "read unit codes as the 1996 release without the expansions does: SHOK, MECH, "
+               "ANT1-3, CTNK, TTNK, QTNK, DTRK, STNK, MSUB and CARR are unknown");
   app.footer(
       "Exit status: 0 when no error was found, 1 when one was, 2 when a file could not be read "
-      "or the arguments are wrong.");
+      "or the arguments are wrong; 2 wins over 1.");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -69,7 +75,7 @@ int main(int argc, char** argv) {
   std::vector<char> buffer(64 * 1024);  // small enough to stay in cache while it is checked
   int status = kClean;
   for (const std::string& path : files) {
-    const tool::CheckedFile f = check(path, explain, buffer);
+    const tool::CheckedFile f = check(path, explain, !noExpansions, buffer);
     report->file(f);
     if (!f.problem.empty()) {
       if (asJson) std::fprintf(stderr, "%s: error: %s\n", f.name.c_str(), f.problem.c_str());
