@@ -43,9 +43,9 @@ void part(std::vector<ExplainedPart>& out, std::string what, std::string reads,
 }
 
 constexpr std::array<std::string_view, 3> kPersistenceWords = {"volatile", "semi-persistent",
-                                                          "persistent"};
-constexpr std::array<std::string_view, 4> kEventControlWords = {"event 1 only", "event 1 and event 2",
-                                                           "event 1 or event 2", "linked"};
+                                                               "persistent"};
+constexpr std::array<std::string_view, 4> kEventControlWords = {
+    "event 1 only", "event 1 and event 2", "event 1 or event 2", "linked"};
 
 // The data as the game reads it, with the number written where the game reads its low byte.
 std::string dataText(DataKind kind, std::string_view label, int value) {
@@ -124,7 +124,7 @@ void explainTrigger(const LineReading& r, std::vector<ExplainedPart>& out) {
 }
 
 constexpr std::array<std::string_view, 5> kFlagWords = {"avoid threats", "suicide", "autocreate",
-                                                    "prebuilt", "reinforcable"};
+                                                        "prebuilt", "reinforcable"};
 
 std::string flagsText(int flags) {
   std::string text = std::to_string(flags);

@@ -85,9 +85,8 @@ void checkClasses(LineReading& r, std::vector<Diagnostic>& out) {
       what += ", which begins with a blank,";
     else if (!code.empty() && isBlank(code.back()))
       what += ", which ends with a blank,";
-    const std::string unknown =
-        findUnit(code) ? " that only the game with its expansions knows"
-                       : " that the game does not know";
+    const std::string unknown = findUnit(code) ? " that only the game with its expansions knows"
+                                               : " that the game does not know";
     // An unknown first class ends the loop with the count lowered and no class stored.
     const bool first = c == 0 && r.classCount > 1;
     if (first)
@@ -123,13 +122,13 @@ void checkTrigger(LineReading& r, std::vector<Diagnostic>& out) {
   if (v == -1) return;
   if (v < 0) {
     add(out, Severity::Error, kTrigger, f.begin, f.end,
-        "the team has trigger " + std::to_string(v) + ", which names no trigger: " +
-            std::string(kNoSuchTrigger));
+        "the team has trigger " + std::to_string(v) +
+            ", which names no trigger: " + std::string(kNoSuchTrigger));
     return;
   }
   Reference& ref = r.references[static_cast<std::size_t>(r.referenceCount++)];
-  ref = {Reference::Target::Trigger, v, kTrigger, f.begin, f.end, {}, Severity::Error,
-         kNoSuchTrigger};
+  ref = {
+      Reference::Target::Trigger, v, kTrigger, f.begin, f.end, {}, Severity::Error, kNoSuchTrigger};
 }
 
 }  // namespace

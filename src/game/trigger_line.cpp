@@ -50,8 +50,8 @@ struct Checker {
   void error(int field, std::string message) { say(Severity::Error, field, std::move(message)); }
   void reference(Reference::Target target, int field, std::string_view user, const Bounds& b) {
     Reference& ref = r.references[static_cast<std::size_t>(r.referenceCount++)];
-    ref = {target, r.value(field), field, at(field).begin, at(field).end, user, b.severity,
-           b.outcome};
+    ref = {target,        r.value(field), field,      at(field).begin,
+           at(field).end, user,           b.severity, b.outcome};
   }
 
   // A field of one byte written as a number outside any byte: the game reads the low byte.
@@ -69,9 +69,9 @@ struct Checker {
   void head() {
     if (r.has(kPersistence)) {
       const int read = game::lowByte(r.value(kPersistence));
-      const bool said = lowByte(kPersistence, "the persistence",
-                                read <= 2 ? named(kPersistenceNames, read)
-                                          : std::to_string(read) + ", none of 0 to 2");
+      const bool said = lowByte(
+          kPersistence, "the persistence",
+          read <= 2 ? named(kPersistenceNames, read) : std::to_string(read) + ", none of 0 to 2");
       if (!said && read > 2)
         warn(kPersistence, "the persistence " + numberRead(r.value(kPersistence), read) +
                                " is none of 0 (volatile), 1 (semi-persistent), 2 (persistent)");
@@ -83,9 +83,9 @@ struct Checker {
     // TRIGGER.CPP TriggerClass::Spring: another event control springs nothing of itself.
     if (r.has(kEventControl)) {
       const int read = game::lowByte(r.value(kEventControl));
-      const bool said = lowByte(kEventControl, "the event control",
-                                read <= 3 ? named(kEventControlNames, read)
-                                          : std::to_string(read) + ", none of 0 to 3");
+      const bool said = lowByte(
+          kEventControl, "the event control",
+          read <= 3 ? named(kEventControlNames, read) : std::to_string(read) + ", none of 0 to 3");
       if (!said && read > 3)
         warn(kEventControl, "the event control " + numberRead(r.value(kEventControl), read) +
                                 " is none of 0 (event 1 only), 1 (and), 2 (or), 3 (linked): "
@@ -111,10 +111,10 @@ struct Checker {
            std::string_view (*nameOf)(int)) {
     const int read = game::lowByte(r.value(field));
     const bool isKnown = read < static_cast<int>(known);
-    const std::string meaning =
-        isKnown ? std::to_string(read) + " (" + quoted(nameOf(read)) + ")"
-                : std::to_string(read) + ", which is no " + std::string(what) +
-                      " the game knows (0 to " + std::to_string(known - 1) + ")";
+    const std::string meaning = isKnown ? std::to_string(read) + " (" + quoted(nameOf(read)) + ")"
+                                        : std::to_string(read) + ", which is no " +
+                                              std::string(what) + " the game knows (0 to " +
+                                              std::to_string(known - 1) + ")";
     const std::string label = std::string(what) + " " + std::to_string(number) + " is";
     if (!lowByte(field, label, meaning) && !isKnown)
       warn(field, label + " " + std::to_string(r.value(field)) + ", which is no " +
@@ -161,9 +161,8 @@ struct Checker {
   void event(int e) {
     const int first = trigger_field::event(e);
     if (!r.has(first)) return;
-    const int t = type(first, "event", e + 1, kEventRules.size(), [](int i) {
-      return trigger::kEventNames[static_cast<std::size_t>(i)];
-    });
+    const int t = type(first, "event", e + 1, kEventRules.size(),
+                       [](int i) { return trigger::kEventNames[static_cast<std::size_t>(i)]; });
     if (t < 0) return;
     const EventRule& rule = kEventRules[static_cast<std::size_t>(t)];
     const std::string_view name = trigger::kEventNames[static_cast<std::size_t>(t)];
@@ -172,8 +171,7 @@ struct Checker {
       error(kHouse, quoted(name) + " ties the trigger to its house, and the house " +
                         numberRead(r.value(kHouse), triggerHouse()) +
                         " is no house (0 to 19): the game crashes");
-    if (rule.reads == Reads::Team)
-      index(Reference::Target::Team, first + kTeam, name, rule.bounds);
+    if (rule.reads == Reads::Team) index(Reference::Target::Team, first + kTeam, name, rule.bounds);
     if (rule.reads == Reads::Data)
       data(first + kEventData, name, rule.kind, rule.label, rule.bounds);
   }
@@ -181,9 +179,8 @@ struct Checker {
   void action(int a) {
     const int first = trigger_field::action(a);
     if (!r.has(first)) return;
-    const int t = type(first, "action", a + 1, kActionRules.size(), [](int i) {
-      return trigger::kActionNames[static_cast<std::size_t>(i)];
-    });
+    const int t = type(first, "action", a + 1, kActionRules.size(),
+                       [](int i) { return trigger::kActionNames[static_cast<std::size_t>(i)]; });
     if (t < 0) return;
     const ActionRule& rule = kActionRules[static_cast<std::size_t>(t)];
     const std::string_view name = trigger::kActionNames[static_cast<std::size_t>(t)];
@@ -197,12 +194,13 @@ struct Checker {
       // TRIGGER.CPP ~TriggerClass: Houses.Ptr(Class->House) for "Allow win" as action 1.
       if (rule.triggerHouse == TriggerHouse::HouseOrNoneAsFirst && a == 0 && house != -1 &&
           !rules::kHouses.holds(house))
-        error(kHouse, quoted(name) + " as action 1 needs the trigger's house or -1, and the house " +
-                          houseText + " is neither: the game writes out of bounds when the "
-                                      "trigger ends");
+        error(kHouse, quoted(name) +
+                          " as action 1 needs the trigger's house or -1, and the house " +
+                          houseText +
+                          " is neither: the game writes out of bounds when the "
+                          "trigger ends");
     }
-    if (rule.reads == Reads::Team)
-      index(Reference::Target::Team, first + kTeam, name, rule.bounds);
+    if (rule.reads == Reads::Team) index(Reference::Target::Team, first + kTeam, name, rule.bounds);
     if (rule.reads == Reads::Trigger)
       index(Reference::Target::Trigger, first + kActionTrigger, name, rule.bounds);
     if (rule.reads == Reads::Data)

@@ -104,8 +104,8 @@ struct EventRule {
 // What an action needs of the trigger's own house.
 enum class TriggerHouse {
   Any,
-  House,                // a house, or it writes through a null house
-  HouseOrNoneAsFirst,   // as action 1: a house or -1, or ~TriggerClass writes out of bounds
+  House,               // a house, or it writes through a null house
+  HouseOrNoneAsFirst,  // as action 1: a house or -1, or ~TriggerClass writes out of bounds
 };
 
 struct ActionRule {
@@ -131,8 +131,7 @@ constexpr Bounds missing(Severity s, std::string_view outcome) {
 constexpr EventRule none(bool attaches = false) {
   return {Reads::Nothing, DataKind::None, {}, attaches};
 }
-constexpr EventRule data(DataKind k, std::string_view label, bool attaches = false,
-                         Bounds b = {}) {
+constexpr EventRule data(DataKind k, std::string_view label, bool attaches = false, Bounds b = {}) {
   return {Reads::Data, k, label, attaches, b};
 }
 // TEVENT.CPP TEventClass::operator(): a house event with a data house that As_Pointer does not
@@ -142,9 +141,9 @@ constexpr EventRule neverFires() {
               houses(Severity::Warning, "the event never happens, so the trigger never fires"));
 }
 constexpr EventRule firesAtOnce(bool attaches) {
-  return data(DataKind::House, "house", attaches,
-              houses(Severity::Warning,
-                     "the event is true at once, so the trigger fires at the start"));
+  return data(
+      DataKind::House, "house", attaches,
+      houses(Severity::Warning, "the event is true at once, so the trigger fires at the start"));
 }
 // TEVENT.CPP: GlobalFlags[Data.Value], unchecked, of 30 globals; the event only reads.
 constexpr Bounds kGlobalRead{0, kMaxGlobal, Severity::Warning,
@@ -167,10 +166,9 @@ constexpr ActionRule trigger(Severity s, std::string_view outcome) {
 inline constexpr ActionRule kHouseCompared = act(DataKind::House, "house");
 // TACTION.CPP: Begin_Production, State and IsAlerted through As_Pointer(Data.House), skipped
 // for HOUSE_NONE only.
-inline constexpr ActionRule kHouseUnlessNone =
-    act(DataKind::House, "house",
-        houses(Severity::Error, "the game writes through a null house when the trigger fires",
-               true));
+inline constexpr ActionRule kHouseUnlessNone = act(
+    DataKind::House, "house",
+    houses(Severity::Error, "the game writes through a null house when the trigger fires", true));
 inline constexpr Bounds kWaypoints{0, kMaxWaypoint, Severity::Error,
                                    "the game reads outside its waypoints when the trigger fires"};
 inline constexpr ActionRule waypoint = act(DataKind::Waypoint, "waypoint", kWaypoints);
@@ -190,48 +188,48 @@ inline constexpr ActionRule specialWeapon =
 
 // TEVENT.CPP TEventClass::operator() and Attaches_To; TRIGTYPE.CPP Attaches_To.
 inline constexpr std::array<EventRule, trigger::kEventNames.size()> kEventRules = {{
-    rules::none(),                                                 // 0 No Event
-    rules::neverFires(),                                           // 1 Entered By
-    rules::none(),                                                 // 2 Spied By
-    rules::firesAtOnce(true),                                      // 3 Thieved By
-    rules::none(),                                                 // 4 Discovered By Player
-    rules::firesAtOnce(true),                                      // 5 House Discovered
-    rules::none(),                                                 // 6 Attacked By Anybody
-    rules::none(),                                                 // 7 Destroyed By Anybody
-    rules::none(true),                                             // 8 Any Event
-    rules::firesAtOnce(true),                                      // 9 Destroyed, Units, All
-    rules::firesAtOnce(true),                                      // 10 Destroyed, Buildings, All
-    rules::firesAtOnce(true),                                      // 11 Destroyed, All
-    rules::data(DataKind::Number, "credits", true),                // 12 Credits Exceed
-    rules::data(DataKind::Number, "time (1/10th min)"),            // 13 Elapsed Time
-    rules::none(),                                                 // 14 Mission Timer Expired
-    rules::data(DataKind::Number, "count", true),                  // 15 Destroyed Buildings #
-    rules::data(DataKind::Number, "count", true),                  // 16 Destroyed Units #
-    rules::none(true),                                             // 17 No Factories left
-    rules::none(true),                                             // 18 Civilians Evacuated
-    rules::data(DataKind::Building, "building", true),             // 19 Build Building Type
-    rules::data(DataKind::Vehicle, "vehicle", true),               // 20 Build Unit Type
-    rules::data(DataKind::Infantry, "infantry", true),             // 21 Build Infantery Type
-    rules::data(DataKind::Aircraft, "aircraft", true),             // 22 Build Aircraft Type
+    rules::none(),                                       // 0 No Event
+    rules::neverFires(),                                 // 1 Entered By
+    rules::none(),                                       // 2 Spied By
+    rules::firesAtOnce(true),                            // 3 Thieved By
+    rules::none(),                                       // 4 Discovered By Player
+    rules::firesAtOnce(true),                            // 5 House Discovered
+    rules::none(),                                       // 6 Attacked By Anybody
+    rules::none(),                                       // 7 Destroyed By Anybody
+    rules::none(true),                                   // 8 Any Event
+    rules::firesAtOnce(true),                            // 9 Destroyed, Units, All
+    rules::firesAtOnce(true),                            // 10 Destroyed, Buildings, All
+    rules::firesAtOnce(true),                            // 11 Destroyed, All
+    rules::data(DataKind::Number, "credits", true),      // 12 Credits Exceed
+    rules::data(DataKind::Number, "time (1/10th min)"),  // 13 Elapsed Time
+    rules::none(),                                       // 14 Mission Timer Expired
+    rules::data(DataKind::Number, "count", true),        // 15 Destroyed Buildings #
+    rules::data(DataKind::Number, "count", true),        // 16 Destroyed Units #
+    rules::none(true),                                   // 17 No Factories left
+    rules::none(true),                                   // 18 Civilians Evacuated
+    rules::data(DataKind::Building, "building", true),   // 19 Build Building Type
+    rules::data(DataKind::Vehicle, "vehicle", true),     // 20 Build Unit Type
+    rules::data(DataKind::Infantry, "infantry", true),   // 21 Build Infantery Type
+    rules::data(DataKind::Aircraft, "aircraft", true),   // 22 Build Aircraft Type
     // Compares team types only: a team that is not there never leaves.
     {Reads::Team, DataKind::None, "team", false,
      rules::missing(Severity::Warning, "the event never happens, so the trigger never fires")},
-    rules::neverFires(),                                           // 24 Zone Entry by
-    rules::neverFires(),                                           // 25 Crosses Horisontal line
-    rules::neverFires(),                                           // 26 Crosses Vertical line
+    rules::neverFires(),  // 24 Zone Entry by
+    rules::neverFires(),  // 25 Crosses Horisontal line
+    rules::neverFires(),  // 26 Crosses Vertical line
     rules::data(DataKind::Global, "global", false, rules::kGlobalRead),  // 27 Global is Set
     rules::data(DataKind::Global, "global", false, rules::kGlobalRead),  // 28 Global is Clear
-    rules::data(DataKind::Number, "number", true),                 // 29 Destroyed, Fakes, All
-    rules::firesAtOnce(true),                                      // 30 Low Power
-    rules::none(),                                                 // 31 All Bridges Destroyed
-    rules::data(DataKind::Building, "building", true),             // 32 Buildings Exists
+    rules::data(DataKind::Number, "number", true),                       // 29 Destroyed, Fakes, All
+    rules::firesAtOnce(true),                                            // 30 Low Power
+    rules::none(),                                                       // 31 All Bridges Destroyed
+    rules::data(DataKind::Building, "building", true),                   // 32 Buildings Exists
 }};
 
 // TACTION.CPP TActionClass::operator(); TRIGGER.CPP ~TriggerClass for "Allow win".
 inline constexpr std::array<ActionRule, trigger::kActionNames.size()> kActionRules = {{
-    rules::nothing(),        // 0 No action
-    rules::kHouseCompared,   // 1 Winner is
-    rules::kHouseCompared,   // 2 Loser is
+    rules::nothing(),         // 0 No action
+    rules::kHouseCompared,    // 1 Winner is
+    rules::kHouseCompared,    // 2 Loser is
     rules::kHouseUnlessNone,  // 3 Production begins
     // Team->Create_One_Of() through a null pointer.
     rules::team(Severity::Error, "the game crashes when the trigger fires"),  // 4 Create team
@@ -269,12 +267,12 @@ inline constexpr std::array<ActionRule, trigger::kActionNames.size()> kActionRul
     rules::act(DataKind::Global, "global", rules::kGlobalSet),  // 29 Global clear
     // hptr->IsBaseBuilding through the trigger's house, unchecked.
     rules::act(DataKind::Switch, "base building", {}, TriggerHouse::House),  // 30
-    rules::nothing(),                                // 31 Grow shroud one 'step'
-    rules::nothing(),                                // 32 Destroy attached building
-    rules::specialWeapon,                            // 33 Add 1-time special weapon
-    rules::specialWeapon,                            // 34 Add repeating special weapon
-    rules::act(DataKind::Quarry, "target"),          // 35 Preferred target
-    rules::nothing(),                                // 36 Launch nukes
+    rules::nothing(),                        // 31 Grow shroud one 'step'
+    rules::nothing(),                        // 32 Destroy attached building
+    rules::specialWeapon,                    // 33 Add 1-time special weapon
+    rules::specialWeapon,                    // 34 Add repeating special weapon
+    rules::act(DataKind::Quarry, "target"),  // 35 Preferred target
+    rules::nothing(),                        // 36 Launch nukes
 }};
 
 // TRIGGER.CPP TriggerClass::Spring: a linked trigger runs action 2 when event 2 fires.

@@ -54,9 +54,8 @@ static_assert(everyCodeFits(), "every unit code has 1 to 8 characters");
 
 // The editors offer only units that the 1996 release knows, under the same code.
 constexpr bool editorsOfferKnownUnits() {
-  for (std::span<const line::Unit> units :
-       std::array<std::span<const line::Unit>, 4>{line::kInfantry, line::kVehicles, line::kPlanes,
-                                                  line::kShips}) {
+  for (std::span<const line::Unit> units : std::array<std::span<const line::Unit>, 4>{
+           line::kInfantry, line::kVehicles, line::kPlanes, line::kShips}) {
     for (const line::Unit& unit : units) {
       bool known = false;
       for (const GameUnit& g : kGameUnits) known = known || (g.code == unit.code && !g.expansion);

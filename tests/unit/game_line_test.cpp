@@ -105,8 +105,9 @@ std::vector<LineCase> triggerCases() {
       const Built b = trig({{10, action}, {11, team}});
       add(name + " with team " + team, b,
           {{E, 11, b.at(11),
-            name + " has team " + team + ", which names no team: the game crashes when the "
-                                         "trigger fires"}});
+            name + " has team " + team +
+                ", which names no team: the game crashes when the "
+                "trigger fires"}});
     }
   }
   {
@@ -156,8 +157,9 @@ std::vector<LineCase> triggerCases() {
   {
     const Built b = trig({{6, "-1"}});
     add("Entered By house -1", b,
-        {{W, 6, b.at(6), "'Entered By' has house -1, which is no house (0 to 19): the event "
-                         "never happens"}});
+        {{W, 6, b.at(6),
+          "'Entered By' has house -1, which is no house (0 to 19): the event "
+          "never happens"}});
     const Built zone = trig({{4, "24"}, {6, "-1"}});
     add("Zone Entry by house -1", zone, {{W, 6, zone.at(6), "never fires"}});
     const Built thief = trig({{4, "3"}, {6, "-1"}});

@@ -90,10 +90,10 @@ TEST(GameUnits, CodesAreFoundAsAPlainSearchFindsThem) {
 // names --explain gives them.
 TEST(GameUnits, ExpansionUnitsByCodeAndName) {
   const std::vector<std::pair<std::string, std::string>> expansion = {
-      {"SHOK", "Shock Trooper"}, {"mech", "Mechanic"},         {"Ant1", "Giant Ant"},
-      {"ANT2", "Giant Ant"},     {"ant3", "Giant Ant"},        {"CTNK", "Chrono Tank"},
-      {"TTNK", "Tesla Tank"},    {"QTNK", "M.A.D. Tank"},      {"DTRK", "Demolition Truck"},
-      {"STNK", "Phase Transport"}, {"MSUB", "Missile Sub"},    {"carr", "Aircraft Carrier"}};
+      {"SHOK", "Shock Trooper"},   {"mech", "Mechanic"},    {"Ant1", "Giant Ant"},
+      {"ANT2", "Giant Ant"},       {"ant3", "Giant Ant"},   {"CTNK", "Chrono Tank"},
+      {"TTNK", "Tesla Tank"},      {"QTNK", "M.A.D. Tank"}, {"DTRK", "Demolition Truck"},
+      {"STNK", "Phase Transport"}, {"MSUB", "Missile Sub"}, {"carr", "Aircraft Carrier"}};
   for (const auto& [code, name] : expansion) {
     const game::GameUnit* unit = game::findUnit(code);
     ASSERT_NE(unit, nullptr) << code;
