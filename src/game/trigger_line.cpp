@@ -55,12 +55,13 @@ struct Checker {
   }
 
   // A field of one byte written as a number outside any byte: the game reads the low byte.
-  // True when it said so.
-  bool lowByte(int field, std::string_view what, const std::string& meaning) {
+  // True when it said so. The words are made only then: most lines need none.
+  template <typename What, typename Meaning>
+  bool lowByte(int field, What what, Meaning meaning) {
     const int v = r.value(field);
     if (fitsAByte(v)) return false;
-    warn(field, std::string(what) + " " + std::to_string(v) +
-                    ": the game reads only its low byte, " + meaning);
+    warn(field, std::string(what()) + " " + std::to_string(v) +
+                    ": the game reads only its low byte, " + meaning());
     return true;
   }
 
@@ -70,22 +71,29 @@ struct Checker {
     if (r.has(kPersistence)) {
       const int read = game::lowByte(r.value(kPersistence));
       const bool said = lowByte(
-          kPersistence, "the persistence",
-          read <= 2 ? named(kPersistenceNames, read) : std::to_string(read) + ", none of 0 to 2");
+          kPersistence, [] { return "the persistence"; },
+          [&] {
+            return read <= 2 ? named(kPersistenceNames, read)
+                             : std::to_string(read) + ", none of 0 to 2";
+          });
       if (!said && read > 2)
         warn(kPersistence, "the persistence " + numberRead(r.value(kPersistence), read) +
                                " is none of 0 (volatile), 1 (semi-persistent), 2 (persistent)");
     }
     if (r.has(kHouse)) {
       const int read = lowByteSigned(r.value(kHouse));
-      lowByte(kHouse, "the house", houseNamed(read));
+      lowByte(
+          kHouse, [] { return "the house"; }, [&] { return houseNamed(read); });
     }
     // TRIGGER.CPP TriggerClass::Spring: another event control springs nothing of itself.
     if (r.has(kEventControl)) {
       const int read = game::lowByte(r.value(kEventControl));
       const bool said = lowByte(
-          kEventControl, "the event control",
-          read <= 3 ? named(kEventControlNames, read) : std::to_string(read) + ", none of 0 to 3");
+          kEventControl, [] { return "the event control"; },
+          [&] {
+            return read <= 3 ? named(kEventControlNames, read)
+                             : std::to_string(read) + ", none of 0 to 3";
+          });
       if (!said && read > 3)
         warn(kEventControl, "the event control " + numberRead(r.value(kEventControl), read) +
                                 " is none of 0 (event 1 only), 1 (and), 2 (or), 3 (linked): "
@@ -94,9 +102,11 @@ struct Checker {
     // Spring: MULTI_ONLY runs action 1, every other value both.
     if (r.has(kActionControl)) {
       const int read = game::lowByte(r.value(kActionControl));
-      const bool said =
-          lowByte(kActionControl, "the action control",
-                  std::to_string(read) + (read == 0 ? " (action 1 only)" : " (both actions)"));
+      const bool said = lowByte(
+          kActionControl, [] { return "the action control"; },
+          [&] {
+            return std::to_string(read) + (read == 0 ? " (action 1 only)" : " (both actions)");
+          });
       if (!said && read > 1)
         warn(kActionControl, "the action control " + numberRead(r.value(kActionControl), read) +
                                  " is neither 0 (action 1 only) nor 1: the game runs both actions");
@@ -111,15 +121,16 @@ struct Checker {
            std::string_view (*nameOf)(int)) {
     const int read = game::lowByte(r.value(field));
     const bool isKnown = read < static_cast<int>(known);
-    const std::string meaning = isKnown ? std::to_string(read) + " (" + quoted(nameOf(read)) + ")"
-                                        : std::to_string(read) + ", which is no " +
-                                              std::string(what) + " the game knows (0 to " +
-                                              std::to_string(known - 1) + ")";
-    const std::string label = std::string(what) + " " + std::to_string(number) + " is";
-    if (!lowByte(field, label, meaning) && !isKnown)
-      warn(field, label + " " + std::to_string(r.value(field)) + ", which is no " +
-                      std::string(what) + " the game knows (0 to " + std::to_string(known - 1) +
-                      ")");
+    const auto unknown = [&] {
+      return ", which is no " + std::string(what) + " the game knows (0 to " +
+             std::to_string(known - 1) + ")";
+    };
+    const auto label = [&] { return std::string(what) + " " + std::to_string(number) + " is"; };
+    const bool said = lowByte(field, label, [&] {
+      return isKnown ? std::to_string(read) + " (" + quoted(nameOf(read)) + ")"
+                     : std::to_string(read) + unknown();
+    });
+    if (!said && !isKnown) warn(field, label() + " " + std::to_string(r.value(field)) + unknown());
     return isKnown ? read : -1;
   }
 
@@ -127,15 +138,15 @@ struct Checker {
   void index(Reference::Target target, int field, std::string_view user, const Bounds& b) {
     if (!r.has(field)) return;
     const int v = r.value(field);
-    const std::string what = target == Reference::Target::Team ? "team" : "trigger";
+    const std::string_view what = target == Reference::Target::Team ? "team" : "trigger";
     if (v >= 0)
       reference(target, field, user, b);
     else if (v != -1 || target == Reference::Target::Team)
       // TACTION.CPP: Trigger.Is_Valid() is false for -1 alone, which the action skips; a team's
       // -1 is as missing as any other.
       say(b.severity, field,
-          quoted(user) + " has " + what + " " + std::to_string(v) + ", which names no " + what +
-              ": " + std::string(b.outcome));
+          quoted(user) + " has " + std::string(what) + " " + std::to_string(v) +
+              ", which names no " + std::string(what) + ": " + std::string(b.outcome));
   }
 
   // The data field against the range the game uses safely.
@@ -145,8 +156,9 @@ struct Checker {
     const int v = r.value(field);
     const int read = readAs(byteRead(kind), v);
     if (byteRead(kind) != ByteRead::Whole)
-      lowByte(field, quoted(user) + " has " + std::string(label),
-              dataNamed(kind, label, v).substr(label.size() + 1));
+      lowByte(
+          field, [&] { return quoted(user) + " has " + std::string(label); },
+          [&] { return dataNamed(kind, label, v).substr(label.size() + 1); });
     if (b.holds(read)) return;
     if (b.noneDoesNothing && read == -1) {
       warn(field, quoted(user) + " has " + std::string(label) + " " + numberRead(v, read) +
@@ -184,7 +196,7 @@ struct Checker {
     if (t < 0) return;
     const ActionRule& rule = kActionRules[static_cast<std::size_t>(t)];
     const std::string_view name = trigger::kActionNames[static_cast<std::size_t>(t)];
-    if (r.has(kHouse)) {
+    if (r.has(kHouse) && rule.triggerHouse != TriggerHouse::Any) {
       const int house = triggerHouse();
       const std::string houseText = numberRead(r.value(kHouse), house);
       if (rule.triggerHouse == TriggerHouse::House && !rules::kHouses.holds(house))
