@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
-// What the game reads of each event and action and what it does with a value out of range:
-// which field, as what, the range it uses safely, and what a value outside it does. Row n
-// belongs to event or action number n (trigger/lists.h names them).
+// Each event and action in one row: what the editor asks for, what the game reads of it and
+// what it does with a value out of range (which field, as what, the range it uses safely, what
+// a value outside it does). Row n belongs to event or action number n (trigger/lists.h names
+// them).
 
 #include <array>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "game/limits.h"
 #include "game/number.h"
 #include "trigger/lists.h"
+#include "trigger/parameter_tables.h"
 
 namespace game {
 
@@ -94,6 +96,7 @@ struct Bounds {
 };
 
 struct EventRule {
+  trigger::ParameterEntry editor;  // what the editor asks for
   Reads reads;
   DataKind kind;
   std::string_view label;  // the parameter in words
@@ -109,6 +112,7 @@ enum class TriggerHouse {
 };
 
 struct ActionRule {
+  trigger::ParameterEntry editor;
   Reads reads;
   DataKind kind;
   std::string_view label;
@@ -129,10 +133,10 @@ constexpr Bounds missing(Severity s, std::string_view outcome) {
 }
 
 constexpr EventRule none(bool attaches = false) {
-  return {Reads::Nothing, DataKind::None, {}, attaches};
+  return {{}, Reads::Nothing, DataKind::None, {}, attaches};
 }
 constexpr EventRule data(DataKind k, std::string_view label, bool attaches = false, Bounds b = {}) {
-  return {Reads::Data, k, label, attaches, b};
+  return {{}, Reads::Data, k, label, attaches, b};
 }
 // TEVENT.CPP TEventClass::operator(): a house event with a data house that As_Pointer does not
 // find either compares owners with it (never true) or skips its test (true at once).
@@ -145,6 +149,14 @@ constexpr EventRule firesAtOnce(bool attaches) {
       DataKind::House, "house", attaches,
       houses(Severity::Warning, "the event is true at once, so the trigger fires at the start"));
 }
+constexpr EventRule leavesMap() {
+  return {{},
+          Reads::Team,
+          DataKind::None,
+          "team",
+          false,
+          missing(Severity::Warning, "the event never happens, so the trigger never fires")};
+}
 // TEVENT.CPP: GlobalFlags[Data.Value], unchecked, of 30 globals; the event only reads.
 constexpr Bounds kGlobalRead{0, kMaxGlobal, Severity::Warning,
                              "the game reads memory that is no global, so the event is true or "
@@ -152,16 +164,16 @@ constexpr Bounds kGlobalRead{0, kMaxGlobal, Severity::Warning,
 
 constexpr ActionRule act(DataKind k, std::string_view label, Bounds b = {},
                          TriggerHouse h = TriggerHouse::Any) {
-  return {Reads::Data, k, label, b, h};
+  return {{}, Reads::Data, k, label, b, h};
 }
 constexpr ActionRule nothing(TriggerHouse h = TriggerHouse::Any) {
-  return {Reads::Nothing, DataKind::None, {}, {}, h};
+  return {{}, Reads::Nothing, DataKind::None, {}, {}, h};
 }
 constexpr ActionRule team(Severity s, std::string_view outcome) {
-  return {Reads::Team, DataKind::None, "team", missing(s, outcome)};
+  return {{}, Reads::Team, DataKind::None, "team", missing(s, outcome)};
 }
 constexpr ActionRule trigger(Severity s, std::string_view outcome) {
-  return {Reads::Trigger, DataKind::None, "trigger", missing(s, outcome)};
+  return {{}, Reads::Trigger, DataKind::None, "trigger", missing(s, outcome)};
 }
 inline constexpr ActionRule kHouseCompared = act(DataKind::House, "house");
 // TACTION.CPP: Begin_Production, State and IsAlerted through As_Pointer(Data.House), skipped
@@ -186,93 +198,133 @@ inline constexpr ActionRule specialWeapon =
 
 }  // namespace rules
 
-// TEVENT.CPP TEventClass::operator() and Attaches_To; TRIGTYPE.CPP Attaches_To.
+// What the editor asks for: the parameter (1 to 3) and its picker, or none.
+namespace editor {
+inline constexpr trigger::ParameterEntry kNone{};
+constexpr trigger::ParameterEntry typed(int parameter) {
+  return {parameter, trigger::kTyped};
+}
+constexpr trigger::ParameterEntry second(int kind) {
+  return {2, kind};
+}
+inline constexpr trigger::ParameterEntry kThirdHouse{3, trigger::kHouse};
+}  // namespace editor
+
+template <typename Rule>
+constexpr Rule ask(trigger::ParameterEntry editor, Rule rule) {
+  rule.editor = editor;
+  return rule;
+}
+
+// One row per event: what the editor asks for (which parameter, from which picker) and how the
+// game reads it. TEVENT.CPP TEventClass::operator() and Attaches_To; TRIGTYPE.CPP Attaches_To.
 inline constexpr std::array<EventRule, trigger::kEventNames.size()> kEventRules = {{
-    rules::none(),                                       // 0 No Event
-    rules::neverFires(),                                 // 1 Entered By
-    rules::none(),                                       // 2 Spied By
-    rules::firesAtOnce(true),                            // 3 Thieved By
-    rules::none(),                                       // 4 Discovered By Player
-    rules::firesAtOnce(true),                            // 5 House Discovered
-    rules::none(),                                       // 6 Attacked By Anybody
-    rules::none(),                                       // 7 Destroyed By Anybody
-    rules::none(true),                                   // 8 Any Event
-    rules::firesAtOnce(true),                            // 9 Destroyed, Units, All
-    rules::firesAtOnce(true),                            // 10 Destroyed, Buildings, All
-    rules::firesAtOnce(true),                            // 11 Destroyed, All
-    rules::data(DataKind::Number, "credits", true),      // 12 Credits Exceed
-    rules::data(DataKind::Number, "time (1/10th min)"),  // 13 Elapsed Time
-    rules::none(),                                       // 14 Mission Timer Expired
-    rules::data(DataKind::Number, "count", true),        // 15 Destroyed Buildings #
-    rules::data(DataKind::Number, "count", true),        // 16 Destroyed Units #
-    rules::none(true),                                   // 17 No Factories left
-    rules::none(true),                                   // 18 Civilians Evacuated
-    rules::data(DataKind::Building, "building", true),   // 19 Build Building Type
-    rules::data(DataKind::Vehicle, "vehicle", true),     // 20 Build Unit Type
-    rules::data(DataKind::Infantry, "infantry", true),   // 21 Build Infantery Type
-    rules::data(DataKind::Aircraft, "aircraft", true),   // 22 Build Aircraft Type
+    ask(editor::kNone, rules::none()),                          // 0 No Event
+    ask(editor::second(trigger::kHouse), rules::neverFires()),  // 1 Entered By
+    // The second parameter is always 1.
+    ask({0, trigger::kNoPicker, ",1"}, rules::none()),               // 2 Spied By
+    ask(editor::typed(2), rules::firesAtOnce(true)),                 // 3 Thieved By
+    ask(editor::kNone, rules::none()),                               // 4 Discovered By Player
+    ask(editor::second(trigger::kHouse), rules::firesAtOnce(true)),  // 5 House Discovered
+    ask(editor::kNone, rules::none()),                               // 6 Attacked By Anybody
+    ask(editor::kNone, rules::none()),                               // 7 Destroyed By Anybody
+    ask(editor::kNone, rules::none(true)),                           // 8 Any Event
+    ask(editor::second(trigger::kHouse), rules::firesAtOnce(true)),  // 9 Destroyed, Units, All
+    ask(editor::second(trigger::kHouse), rules::firesAtOnce(true)),  // 10 Destroyed, Buildings
+    ask(editor::second(trigger::kHouse), rules::firesAtOnce(true)),  // 11 Destroyed, All
+    ask(editor::typed(2), rules::data(DataKind::Number, "credits", true)),      // 12 Credits Exceed
+    ask(editor::typed(2), rules::data(DataKind::Number, "time (1/10th min)")),  // 13 Elapsed Time
+    ask(editor::kNone, rules::none()),  // 14 Mission Timer Expired
+    // A count, in both slots.
+    ask(editor::typed(2),
+        rules::data(DataKind::Number, "count", true)),  // 15 Destroyed Buildings #
+    ask(editor::typed(2), rules::data(DataKind::Number, "count", true)),  // 16 Destroyed Units #
+    // Watches the trigger's own house.
+    ask(editor::kNone, rules::none(true)),  // 17 No Factories left
+    ask(editor::kNone, rules::none(true)),  // 18 Civilians Evacuated
+    ask(editor::second(trigger::kBuilding),
+        rules::data(DataKind::Building, "building", true)),  // 19 Build Building Type
+    ask(editor::second(trigger::kVehicle),
+        rules::data(DataKind::Vehicle, "vehicle", true)),  // 20 Build Unit Type
+    ask(editor::second(trigger::kInfantry),
+        rules::data(DataKind::Infantry, "infantry", true)),  // 21 Build Infantery Type
+    ask(editor::second(trigger::kAircraft),
+        rules::data(DataKind::Aircraft, "aircraft", true)),  // 22 Build Aircraft Type
     // Compares team types only: a team that is not there never leaves.
-    {Reads::Team, DataKind::None, "team", false,
-     rules::missing(Severity::Warning, "the event never happens, so the trigger never fires")},
-    rules::neverFires(),  // 24 Zone Entry by
-    rules::neverFires(),  // 25 Crosses Horisontal line
-    rules::neverFires(),  // 26 Crosses Vertical line
-    rules::data(DataKind::Global, "global", false, rules::kGlobalRead),  // 27 Global is Set
-    rules::data(DataKind::Global, "global", false, rules::kGlobalRead),  // 28 Global is Clear
-    rules::data(DataKind::Number, "number", true),                       // 29 Destroyed, Fakes, All
-    rules::firesAtOnce(true),                                            // 30 Low Power
-    rules::none(),                                                       // 31 All Bridges Destroyed
-    rules::data(DataKind::Building, "building", true),                   // 32 Buildings Exists
+    ask(editor::typed(1), rules::leavesMap()),                  // 23 Leaves Map ( Team )
+    ask(editor::second(trigger::kHouse), rules::neverFires()),  // 24 Zone Entry by
+    ask(editor::typed(2), rules::neverFires()),                 // 25 Crosses Horisontal line
+    ask(editor::typed(2), rules::neverFires()),                 // 26 Crosses Vertical line
+    ask(editor::typed(2),
+        rules::data(DataKind::Global, "global", false, rules::kGlobalRead)),  // 27 Global is Set
+    ask(editor::typed(2),
+        rules::data(DataKind::Global, "global", false, rules::kGlobalRead)),  // 28 Global is Clear
+    ask(editor::typed(2), rules::data(DataKind::Number, "number", true)),     // 29 Destroyed, Fakes
+    ask(editor::second(trigger::kHouse), rules::firesAtOnce(true)),           // 30 Low Power
+    ask(editor::kNone, rules::none()),  // 31 All Bridges Destroyed
+    ask(editor::second(trigger::kBuilding),
+        rules::data(DataKind::Building, "building", true)),  // 32 Buildings Exists
 }};
 
-// TACTION.CPP TActionClass::operator(); TRIGGER.CPP ~TriggerClass for "Allow win".
+// One row per action, likewise. TACTION.CPP TActionClass::operator(); TRIGGER.CPP ~TriggerClass
+// for "Allow win".
 inline constexpr std::array<ActionRule, trigger::kActionNames.size()> kActionRules = {{
-    rules::nothing(),         // 0 No action
-    rules::kHouseCompared,    // 1 Winner is
-    rules::kHouseCompared,    // 2 Loser is
-    rules::kHouseUnlessNone,  // 3 Production begins
+    ask(editor::kNone, rules::nothing()),               // 0 No action
+    ask(editor::kThirdHouse, rules::kHouseCompared),    // 1 Winner is
+    ask(editor::kThirdHouse, rules::kHouseCompared),    // 2 Loser is
+    ask(editor::kThirdHouse, rules::kHouseUnlessNone),  // 3 Production begins
     // Team->Create_One_Of() through a null pointer.
-    rules::team(Severity::Error, "the game crashes when the trigger fires"),  // 4 Create team
+    ask(editor::typed(1),
+        rules::team(Severity::Error, "the game crashes when the trigger fires")),  // 4 Create team
     // Destroy_All_Of only compares team types.
-    rules::team(Severity::Warning, "the action does nothing"),  // 5 Destroy team
+    ask(editor::typed(1),
+        rules::team(Severity::Warning, "the action does nothing")),  // 5 Destroy team
     // As_Pointer(Data.House)->Do_All_To_Hunt(), unchecked.
-    rules::act(DataKind::House, "house",
-               rules::houses(Severity::Error, "the game crashes when the trigger fires")),  // 6
-    rules::team(Severity::Error,
-                "the game crashes when the trigger fires"),  // 7 Reinforcement (team)
-    rules::waypoint,                                         // 8 Drop zone flare (waypoint)
-    rules::kHouseUnlessNone,                                 // 9 Fire sale
-    rules::act(DataKind::Movie, "movie"),                    // 10 Play movie
-    rules::act(DataKind::TextId, "text id", rules::kTexts),  // 11 Text trigger (ID number)
+    ask(editor::kThirdHouse,
+        rules::act(DataKind::House, "house",
+                   rules::houses(Severity::Error,
+                                 "the game crashes when the trigger fires"))),  // 6 All to hunt
+    ask(editor::typed(1),
+        rules::team(Severity::Error,
+                    "the game crashes when the trigger fires")),  // 7 Reinforcement
+    ask(editor::typed(3), rules::waypoint),                       // 8 Drop zone flare
+    ask(editor::kThirdHouse, rules::kHouseUnlessNone),            // 9 Fire sale
+    // The game reads the movie from the third parameter.
+    ask(editor::typed(3), rules::act(DataKind::Movie, "movie")),  // 10 Play movie
+    ask(editor::typed(3),
+        rules::act(DataKind::TextId, "text id", rules::kTexts)),  // 11 Text trigger (ID number)
     // Compares trigger types only.
-    rules::trigger(Severity::Warning, "the action does nothing"),  // 12 Destroy trigger
-    rules::kHouseUnlessNone,                                       // 13 Autocreate begins
-    rules::nothing(),                                              // 14 NOTHING
-    rules::nothing(TriggerHouse::HouseOrNoneAsFirst),              // 15 Allow win
-    rules::nothing(),                                              // 16 Reveal all map
-    rules::waypoint,                                               // 17 Reveal around waypoint
-    rules::waypoint,                                               // 18 Reveal zone of waypoint
-    rules::act(DataKind::Number, "sound effect"),                  // 19 Play sound effect
-    rules::act(DataKind::Theme, "theme"),                          // 20 Play music theme
-    rules::act(DataKind::Number, "speech"),                        // 21 Play speech
+    ask(editor::typed(2),
+        rules::trigger(Severity::Warning, "the action does nothing")),     // 12 Destroy trigger
+    ask(editor::kThirdHouse, rules::kHouseUnlessNone),                     // 13 Autocreate begins
+    ask(editor::kNone, rules::nothing()),                                  // 14 NOTHING
+    ask(editor::kNone, rules::nothing(TriggerHouse::HouseOrNoneAsFirst)),  // 15 Allow win
+    ask(editor::kNone, rules::nothing()),                                  // 16 Reveal all map
+    ask(editor::typed(3), rules::waypoint),  // 17 Reveal around waypoint
+    ask(editor::typed(3), rules::waypoint),  // 18 Reveal zone of waypoint
+    ask(editor::typed(3), rules::act(DataKind::Number, "sound effect")),  // 19 Play sound effect
+    ask(editor::typed(3), rules::act(DataKind::Theme, "theme")),          // 20 Play music theme
+    ask(editor::typed(3), rules::act(DataKind::Number, "speech")),        // 21 Play speech
     // Find_Or_Make(Trigger) of a slot that holds no trigger.
-    rules::trigger(Severity::Error,
-                   "the game uses a slot with no trigger when the trigger fires"),  // 22
-    rules::nothing(),                                           // 23 Timer start
-    rules::nothing(),                                           // 24 Timer stop
-    rules::act(DataKind::Number, "time (1/10th min)"),          // 25 Timer extend
-    rules::act(DataKind::Number, "time (1/10th min)"),          // 26 Timer shorten
-    rules::act(DataKind::Number, "time (1/10th min)"),          // 27 Timer set
-    rules::act(DataKind::Global, "global", rules::kGlobalSet),  // 28 Global set
-    rules::act(DataKind::Global, "global", rules::kGlobalSet),  // 29 Global clear
-    // hptr->IsBaseBuilding through the trigger's house, unchecked.
-    rules::act(DataKind::Switch, "base building", {}, TriggerHouse::House),  // 30
-    rules::nothing(),                        // 31 Grow shroud one 'step'
-    rules::nothing(),                        // 32 Destroy attached building
-    rules::specialWeapon,                    // 33 Add 1-time special weapon
-    rules::specialWeapon,                    // 34 Add repeating special weapon
-    rules::act(DataKind::Quarry, "target"),  // 35 Preferred target
-    rules::nothing(),                        // 36 Launch nukes
+    ask(editor::typed(2),
+        rules::trigger(Severity::Error,
+                       "the game uses a slot with no trigger when the trigger fires")),  // 22
+    ask(editor::kNone, rules::nothing()),                                      // 23 Timer start
+    ask(editor::kNone, rules::nothing()),                                      // 24 Timer stop
+    ask(editor::typed(3), rules::act(DataKind::Number, "time (1/10th min)")),  // 25 Timer extend
+    ask(editor::typed(3), rules::act(DataKind::Number, "time (1/10th min)")),  // 26 Timer shorten
+    ask(editor::typed(3), rules::act(DataKind::Number, "time (1/10th min)")),  // 27 Timer set
+    ask(editor::typed(3), rules::act(DataKind::Global, "global", rules::kGlobalSet)),  // 28
+    ask(editor::typed(3), rules::act(DataKind::Global, "global", rules::kGlobalSet)),  // 29
+    // 0 off, 1 on; hptr->IsBaseBuilding through the trigger's house, unchecked.
+    ask(editor::typed(3), rules::act(DataKind::Switch, "base building", {},
+                                     TriggerHouse::House)),  // 30 Auto base building
+    ask(editor::kNone, rules::nothing()),                    // 31 Grow shroud one 'step'
+    ask(editor::kNone, rules::nothing()),                    // 32 Destroy attached building
+    ask(editor::typed(3), rules::specialWeapon),             // 33 Add 1-time special weapon
+    ask(editor::typed(3), rules::specialWeapon),             // 34 Add repeating special weapon
+    ask(editor::typed(3), rules::act(DataKind::Quarry, "target")),  // 35 Preferred target
+    ask(editor::kNone, rules::nothing()),                           // 36 Launch nukes
 }};
 
 // TRIGGER.CPP TriggerClass::Spring: a linked trigger runs action 2 when event 2 fires.
