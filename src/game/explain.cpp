@@ -15,12 +15,6 @@ namespace game {
 
 namespace {
 
-template <typename List>
-std::string named(const List& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return std::to_string(index);
-  return std::to_string(index) + " (" + std::string(list[static_cast<std::size_t>(index)]) + ")";
-}
-
 // A byte field: its low byte in words, and the number written where that differs.
 template <typename List>
 std::string byteNamed(const List& list, int written, int read) {

@@ -9,12 +9,6 @@ namespace game {
 
 namespace {
 
-template <typename List>
-std::string named(const List& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return std::to_string(index);
-  return std::to_string(index) + " (" + std::string(list[static_cast<std::size_t>(index)]) + ")";
-}
-
 std::string unitNamed(UnitKind kind, int index) {
   const GameUnit* unit = unitOfKind(kind, index);
   if (!unit) return std::to_string(index);

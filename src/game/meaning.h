@@ -10,6 +10,13 @@
 
 namespace game {
 
+// "0 (volatile)": row `index` of a list of names, or the number alone where it has no such row.
+template <typename List>
+std::string named(const List& list, int index) {
+  if (index < 0 || index >= static_cast<int>(list.size())) return std::to_string(index);
+  return std::to_string(index) + " (" + std::string(list[static_cast<std::size_t>(index)]) + ")";
+}
+
 // "1 (Greece)", or the number alone where the list has no such row.
 std::string houseNamed(int house);
 // The data of an event or action as the game reads it: "house 1 (Greece)".

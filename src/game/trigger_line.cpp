@@ -25,13 +25,6 @@ constexpr std::array<std::string_view, 3> kPersistenceNames = {"volatile", "semi
 constexpr std::array<std::string_view, 4> kEventControlNames = {"event 1 only", "and", "or",
                                                                 "linked"};
 
-// "0 (volatile)", or the number alone past the list.
-template <std::size_t N>
-std::string named(const std::array<std::string_view, N>& list, int v) {
-  if (v < 0 || v >= static_cast<int>(N)) return std::to_string(v);
-  return std::to_string(v) + " (" + std::string(list[static_cast<std::size_t>(v)]) + ")";
-}
-
 // "0 to 19" as the bounds of a kind read it.
 std::string rangeText(const Bounds& b, DataKind kind) {
   const std::string range = std::to_string(b.low) + " to " + std::to_string(b.high);
@@ -65,40 +58,39 @@ struct Checker {
     return true;
   }
 
+  // A one-byte field that holds one of `names`: a number past a byte, or a low byte past them.
+  template <std::size_t N>
+  void choice(int field, std::string_view what, const std::array<std::string_view, N>& names,
+              std::string_view otherwise) {
+    if (!r.has(field)) return;
+    const int read = game::lowByte(r.value(field));
+    const bool known = read < static_cast<int>(N);
+    const auto none = [&] {
+      std::string list;
+      for (std::size_t i = 0; i < N; ++i)
+        list += (i == 0 ? "" : ", ") + named(names, static_cast<int>(i));
+      return "none of " + list;
+    };
+    const bool said = lowByte(
+        field, [&] { return std::string(what); },
+        [&] { return known ? named(names, read) : std::to_string(read) + ", " + none(); });
+    if (!said && !known)
+      warn(field, std::string(what) + " " + numberRead(r.value(field), read) + " is " + none() +
+                      std::string(otherwise));
+  }
+
   // TRIGTYPE.CPP TriggerTypeClass::Fill_In: PersistantType, HousesType and MultiStyleType are
   // one byte each.
   void head() {
-    if (r.has(kPersistence)) {
-      const int read = game::lowByte(r.value(kPersistence));
-      const bool said = lowByte(
-          kPersistence, [] { return "the persistence"; },
-          [&] {
-            return read <= 2 ? named(kPersistenceNames, read)
-                             : std::to_string(read) + ", none of 0 to 2";
-          });
-      if (!said && read > 2)
-        warn(kPersistence, "the persistence " + numberRead(r.value(kPersistence), read) +
-                               " is none of 0 (volatile), 1 (semi-persistent), 2 (persistent)");
-    }
+    choice(kPersistence, "the persistence", kPersistenceNames, "");
     if (r.has(kHouse)) {
       const int read = lowByteSigned(r.value(kHouse));
       lowByte(
           kHouse, [] { return "the house"; }, [&] { return houseNamed(read); });
     }
     // TRIGGER.CPP TriggerClass::Spring: another event control springs nothing of itself.
-    if (r.has(kEventControl)) {
-      const int read = game::lowByte(r.value(kEventControl));
-      const bool said = lowByte(
-          kEventControl, [] { return "the event control"; },
-          [&] {
-            return read <= 3 ? named(kEventControlNames, read)
-                             : std::to_string(read) + ", none of 0 to 3";
-          });
-      if (!said && read > 3)
-        warn(kEventControl, "the event control " + numberRead(r.value(kEventControl), read) +
-                                " is none of 0 (event 1 only), 1 (and), 2 (or), 3 (linked): "
-                                "the trigger fires only when another forces it");
-    }
+    choice(kEventControl, "the event control", kEventControlNames,
+           ": the trigger fires only when another forces it");
     // Spring: MULTI_ONLY runs action 1, every other value both.
     if (r.has(kActionControl)) {
       const int read = game::lowByte(r.value(kActionControl));
