@@ -54,7 +54,7 @@ inline constexpr std::array<std::string_view, kTriggerFieldCount> kNames = {
 namespace team_field {
 // TEAMTYPE.CPP TeamTypeClass::Fill_In: the head, then the classes CODE:count, the mission count
 // and the missions mission:argument.
-inline constexpr int kHouse = 0, kFlags = 1, kTrigger = 6, kClassCount = 7;
+inline constexpr int kHouse = 0, kFlags = 1, kOrigin = 5, kTrigger = 6, kClassCount = 7;
 inline constexpr std::array<std::string_view, kTeamHeadFieldCount> kNames = {
     "the house",   "the flags",           "the recruit priority", "the initial number",
     "the maximum", "the origin waypoint", "the trigger",          "the class count",

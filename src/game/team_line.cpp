@@ -112,6 +112,17 @@ void checkHouse(const LineReading& r, std::vector<Diagnostic>& out) {
         "the team's house " + numberRead(v, read) + " is no house (0 to 19): the game crashes");
 }
 
+// TEAM.CPP TeamClass::TeamClass: Scen.Waypoint[Class->Origin] for any origin but -1, unchecked.
+void checkOrigin(const LineReading& r, std::vector<Diagnostic>& out) {
+  if (!r.has(kOrigin)) return;
+  const int v = r.value(kOrigin);
+  if (v >= -1 && v <= kMaxWaypoint) return;
+  add(out, Severity::Error, kOrigin, r.fields[kOrigin].begin, r.fields[kOrigin].end,
+      "the origin waypoint " + std::to_string(v) +
+          " is neither -1 (none) nor a waypoint (0 to 100): the game reads outside its "
+          "waypoints when it makes the team");
+}
+
 // Fill_In: Trigger.Set_Raw(atoi(...)); any value but -1 is taken for a trigger.
 constexpr std::string_view kNoSuchTrigger = "the game uses a slot with no trigger";
 
@@ -145,6 +156,7 @@ void readTeam(LineReading& r, FieldSplit& split, std::vector<Diagnostic>& out) {
               " after the last mission: the game ignores them");
   }
   checkHouse(r, out);
+  checkOrigin(r, out);
   checkTrigger(r, out);
   checkClasses(r, out);
   if (r.missionCountField >= 0 && r.missionCount > kMaxMissions)

@@ -168,9 +168,11 @@ TEST(GameDifferential, TeamLinesAgreeWithTheRulesTable) {
     if (!in(signedLow(house), 0, 19)) m.at(kError);
     const int trigger = random() % 3 ? -1 : kValues[random() % kValues.size()];
     if (trigger < -1) m.at(kError);
+    const int origin = random() % 3 ? -1 : kValues[random() % kValues.size()];
+    if (!in(origin, -1, 100)) m.at(kError);
     const int classes = static_cast<int>(random() % 8);
-    std::string line = "R=" + std::to_string(house) + ",4,0,0,5,-1," + std::to_string(trigger) +
-                       "," + std::to_string(classes);
+    std::string line = "R=" + std::to_string(house) + ",4,0,0,5," + std::to_string(origin) + "," +
+                       std::to_string(trigger) + "," + std::to_string(classes);
     int kept = 0;
     for (int c = 0; c < classes; ++c) {
       const int pick = static_cast<int>(random() % 10);
