@@ -175,6 +175,10 @@ struct Checker {
       error(kHouse, quoted(name) + " ties the trigger to its house, and the house " +
                         numberRead(r.value(kHouse), triggerHouse()) +
                         " is no house (0 to 19): the game crashes");
+    if (!rule.withoutHouse.empty() && r.has(kHouse) && !rules::kHouses.holds(triggerHouse()))
+      warn(kHouse, quoted(name) + " tests its team only for the trigger's house, and the house " +
+                       numberRead(r.value(kHouse), triggerHouse()) +
+                       " is no house (0 to 19): " + std::string(rule.withoutHouse));
     if (rule.reads == Reads::Team) index(Reference::Target::Team, first + kTeam, name, rule.bounds);
     if (rule.reads == Reads::Data)
       data(first + kEventData, name, rule.kind, rule.label, rule.bounds);

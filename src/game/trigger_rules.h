@@ -102,6 +102,8 @@ struct EventRule {
   std::string_view label;  // the parameter in words
   bool attachesToHouse;    // the trigger's own house must be a house, or the game crashes
   Bounds bounds = {};      // of the data, or of the team's index
+  // What the event does when the trigger's own house is no house, where that is not a crash.
+  std::string_view withoutHouse = {};
 };
 
 // What an action needs of the trigger's own house.
@@ -149,13 +151,16 @@ constexpr EventRule firesAtOnce(bool attaches) {
       DataKind::House, "house", attaches,
       houses(Severity::Warning, "the event is true at once, so the trigger fires at the start"));
 }
+// The team test runs only for a trigger house that As_Pointer finds; without one the event
+// falls through to true.
 constexpr EventRule leavesMap() {
   return {{},
           Reads::Team,
           DataKind::None,
           "team",
           false,
-          missing(Severity::Warning, "the event never happens, so the trigger never fires")};
+          missing(Severity::Warning, "the event never happens, so the trigger never fires"),
+          "the event is true at once, so the trigger fires at the start"};
 }
 // TEVENT.CPP: GlobalFlags[Data.Value], unchecked, of 30 globals; the event only reads.
 constexpr Bounds kGlobalRead{0, kMaxGlobal, Severity::Warning,

@@ -68,7 +68,7 @@ Level modelTrigger(const std::array<int, 18>& f) {
       continue;
     }
     if (kTiedEvents.count(t) && !houseOk) m.at(kError);
-    if (t == 23 && team < 0) m.at(kWarning);
+    if (t == 23 && (team < 0 || !houseOk)) m.at(kWarning);
     if (kByteDataEvents.count(t) && pastAByte(data)) m.at(kWarning);
     if ((kNeverEvents.count(t) || kAtOnceEvents.count(t)) && !in(signedLow(data), 0, 19))
       m.at(kWarning);
