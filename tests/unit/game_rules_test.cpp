@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/explain.h"
 #include "game/line_check.h"
 #include "game/scenario_check.h"
 
@@ -398,6 +399,34 @@ TEST(GameRules, ReferencesBetweenLines) {
   EXPECT_EQ(bad.diagnostics[0].diagnostic.begin,
             teams.size() - teams.rfind('\n', teams.size() - 2) - 1);
   EXPECT_TRUE(game::checkScenario(teams + "0" + trigs).diagnostics.empty());
+}
+
+// --explain tells the game's meaning: low bytes, the house of an editor-form value, action 2
+// of a linked trigger, the expansion units by name.
+TEST(GameRules, ExplainedAsTheGameReads) {
+  const auto parts = [](LineKind kind, const std::string& line) {
+    game::LineReading r;
+    std::vector<game::Diagnostic> ignored;
+    game::checkLine(kind, {line, line.size()}, r, ignored);
+    std::string out;
+    for (const game::ExplainedPart& p : game::explain(r)) out += p.what + ": " + p.reads + "\n";
+    return out;
+  };
+  const std::string trigger = parts(
+      LineKind::Trigger,
+      trig({{1, "257"}, {2, "3"}, {4, "264"}, {10, "3"}, {13, "-248"}, {14, "262"}, {17, "-255"}}));
+  for (const char* said :
+       {"house: 1 (Greece), written 257\n", "events: 3 (linked)\n",
+        "event 1: 'Any Event' (written 264)\n",
+        "action 1: 'Production begins', house 8 (GoodGuy), written -248\n",
+        "action 2 (when event 2 fires): 'All to hunt' (written 262), house 1 (Greece), written "
+        "-255\n"})
+    EXPECT_NE(trigger.find(said), std::string::npos) << said << "\n" << trigger;
+  const std::string team = parts(LineKind::Team, "R=258,0,0,0,5,-1,-1,3,SHOK:1,qtnk:2,CARR:1,0");
+  for (const char* said :
+       {"house: 2 (USSR), written 258\n", "class 1: 1 x 'SHOK' (Shock Trooper)\n",
+        "class 2: 2 x 'qtnk' (M.A.D. Tank)\n", "class 3: 1 x 'CARR' (Aircraft Carrier)\n"})
+    EXPECT_NE(team.find(said), std::string::npos) << said << "\n" << team;
 }
 
 }  // namespace
