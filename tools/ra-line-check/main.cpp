@@ -2,7 +2,7 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 // ra-line-check FILE...: what the game will read of the [Trigs] and [TeamTypes] lines of
 // scenario files. Exit status 0: no error; 1: an error in a file; 2: a file could not be read or
-// the arguments are wrong, whatever the other files hold.
+// the arguments are wrong.
 #include <CLI/CLI.hpp>
 #include <array>
 #include <cstdio>
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
                "ANT1-3, CTNK, TTNK, QTNK, DTRK, STNK, MSUB and CARR are unknown");
   app.footer(
       "Exit status: 0 when no error was found, 1 when one was, 2 when a file could not be read "
-      "or the arguments are wrong; 2 wins over 1.");
+      "or the arguments are wrong.");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
