@@ -92,16 +92,17 @@ void explainTrigger(const LineReading& r, std::vector<ExplainedPart>& out) {
     const int at = action(a);
     if (!r.has(at) || (a == 1 && !detail::readsAction2(r))) continue;
     const int type = lowByte(r.value(at));
-    std::string what = "action " + std::to_string(a + 1);
+    const std::string what = "action " + std::to_string(a + 1);
     // TRIGGER.CPP Spring: a linked trigger runs action 2 for event 2, whatever the action control.
-    if (a == 1 && r.has(kEventControl) && lowByte(r.value(kEventControl)) == kLinkedEvents)
-      what += " (when event 2 fires)";
+    const bool linked =
+        a == 1 && r.has(kEventControl) && lowByte(r.value(kEventControl)) == kLinkedEvents;
+    std::string reads = linked ? "when event 2 fires, " : "";
     if (type >= static_cast<int>(kActionRules.size())) {
-      part(out, what, std::to_string(r.value(at)) + " (no action)");
+      part(out, what, reads + std::to_string(r.value(at)) + " (no action)");
       continue;
     }
     const ActionRule& rule = kActionRules[static_cast<std::size_t>(type)];
-    std::string reads = quoted(trigger::kActionNames[static_cast<std::size_t>(type)]);
+    reads += quoted(trigger::kActionNames[static_cast<std::size_t>(type)]);
     if (type != r.value(at)) reads += " (written " + std::to_string(r.value(at)) + ")";
     const Reference* ref = nullptr;
     if (rule.reads == Reads::Team && r.has(at + kTeam)) {

@@ -109,7 +109,7 @@ case "$case" in
       "'CTNK' (Chrono Tank)" "'TTNK' (Tesla Tank)" "'QTNK' (M.A.D. Tank)" \
       "'DTRK' (Demolition Truck)" "'STNK' (Phase Transport)" "'MSUB' (Missile Sub)" \
       "'CARR' (Aircraft Carrier)" "house 1 (Greece), written -255" \
-      "action 2 (when event 2 fires): 'Global set', global 23"; do
+      "action 2: when event 2 fires, 'Global set', global 23"; do
       says out "$name"
     done
     # The 1996 release without the expansions knows none of them.

@@ -419,7 +419,7 @@ TEST(GameRules, ExplainedAsTheGameReads) {
        {"house: 1 (Greece), written 257\n", "events: 3 (linked)\n",
         "event 1: 'Any Event' (written 264)\n",
         "action 1: 'Production begins', house 8 (GoodGuy), written -248\n",
-        "action 2 (when event 2 fires): 'All to hunt' (written 262), house 1 (Greece), written "
+        "action 2: when event 2 fires, 'All to hunt' (written 262), house 1 (Greece), written "
         "-255\n"})
     EXPECT_NE(trigger.find(said), std::string::npos) << said << "\n" << trigger;
   const std::string team = parts(LineKind::Team, "R=258,0,0,0,5,-1,-1,3,SHOK:1,qtnk:2,CARR:1,0");
