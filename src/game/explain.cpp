@@ -2,50 +2,24 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #include "game/explain.h"
 
-#include <span>
-
+#include "game/line_layout.h"
+#include "game/meaning.h"
 #include "game/number.h"
 #include "game/text.h"
 #include "game/trigger_rules.h"
 #include "game/units.h"
 #include "line/house_list.h"
-#include "line/unit_lists.h"
 #include "team/catalogues.h"
 
 namespace game {
 
 namespace {
 
+// A byte field: its low byte in words, and the number written where that differs.
 template <typename List>
-std::string named(const List& list, int index) {
-  if (index < 0 || index >= static_cast<int>(list.size())) return std::to_string(index);
-  return std::to_string(index) + " (" + std::string(list[static_cast<std::size_t>(index)]) + ")";
-}
-
-std::string unitNamed(std::span<const line::Unit> units, int index) {
-  if (index < 0 || index >= static_cast<int>(units.size())) return std::to_string(index);
-  return std::to_string(index) + " (" + std::string(units[static_cast<std::size_t>(index)].name) +
-         ")";
-}
-
-std::string dataText(DataKind kind, std::string_view label, int value) {
-  const std::string l(label);
-  switch (kind) {
-    case DataKind::House:
-      return l + " " + named(line::kHouseNames, lowByteSigned(value));
-    case DataKind::Building:
-      return l + " " + named(trigger::kBuildingNames, lowByte(value));
-    case DataKind::Vehicle:
-      return l + " " + unitNamed(line::kVehicles, lowByte(value));
-    case DataKind::Infantry:
-      return l + " " + unitNamed(line::kInfantry, lowByte(value));
-    case DataKind::Aircraft:
-      return l + " " + unitNamed(line::kPlanes, lowByte(value));
-    case DataKind::None:
-      return {};
-    default:
-      return l + " " + std::to_string(readsLowByte(kind) ? lowByte(value) : value);
-  }
+std::string byteNamed(const List& list, int written, int read) {
+  const std::string text = named(list, read);
+  return written == read ? text : text + ", written " + std::to_string(written);
 }
 
 const Reference* referenceAt(const LineReading& r, int field) {
@@ -62,73 +36,98 @@ void part(std::vector<ExplainedPart>& out, std::string what, std::string reads,
   out.push_back(std::move(p));
 }
 
-constexpr std::array<std::string_view, 3> kPersistence = {"volatile", "semi-persistent",
-                                                          "persistent"};
-constexpr std::array<std::string_view, 4> kEventControl = {"event 1 only", "event 1 and event 2",
-                                                           "event 1 or event 2", "linked"};
+constexpr std::array<std::string_view, 3> kPersistenceWords = {"volatile", "semi-persistent",
+                                                               "persistent"};
+constexpr std::array<std::string_view, 4> kEventControlWords = {
+    "event 1 only", "event 1 and event 2", "event 1 or event 2", "linked"};
+
+// The data as the game reads it, with the number written where the game reads its low byte.
+std::string dataText(DataKind kind, std::string_view label, int value) {
+  std::string text = dataNamed(kind, label, value);
+  if (readAs(byteRead(kind), value) != value) text += ", written " + std::to_string(value);
+  return text;
+}
 
 void explainTrigger(const LineReading& r, std::vector<ExplainedPart>& out) {
-  if (r.has(0)) part(out, "persistence", named(kPersistence, r.value(0)));
-  if (r.has(1)) part(out, "house", named(line::kHouseNames, r.value(1)));
-  if (r.has(2)) part(out, "events", named(kEventControl, r.value(2)));
-  if (r.has(3))
-    part(out, "actions",
-         std::to_string(r.value(3)) + (r.value(3) == 0 ? " (action 1 only)" : " (both)"));
+  using namespace trigger_field;
+  // TRIGTYPE.CPP Fill_In: each of these is one byte.
+  if (r.has(kPersistence))
+    part(out, "persistence",
+         byteNamed(kPersistenceWords, r.value(kPersistence), lowByte(r.value(kPersistence))));
+  if (r.has(kHouse))
+    part(out, "house",
+         byteNamed(line::kHouseNames, r.value(kHouse), lowByteSigned(r.value(kHouse))));
+  if (r.has(kEventControl))
+    part(out, "events",
+         byteNamed(kEventControlWords, r.value(kEventControl), lowByte(r.value(kEventControl))));
+  if (r.has(kActionControl)) {
+    const int read = lowByte(r.value(kActionControl));
+    std::string text = std::to_string(read) + (read == 0 ? " (action 1 only)" : " (both)");
+    if (read != r.value(kActionControl))
+      text += ", written " + std::to_string(r.value(kActionControl));
+    part(out, "actions", std::move(text));
+  }
   for (int e = 0; e < 2; ++e) {
-    const int at = 4 + 3 * e;
-    if (!r.has(at) || (e == 1 && r.value(2) == 0)) continue;
-    const int type = r.value(at);
+    const int at = event(e);
+    if (!r.has(at) || (e == 1 && !detail::readsEvent2(r))) continue;
+    const int type = lowByte(r.value(at));
     const std::string what = "event " + std::to_string(e + 1);
-    if (type < 0 || type >= static_cast<int>(kEventRules.size())) {
-      part(out, what, std::to_string(type) + " (no event)");
+    if (type >= static_cast<int>(kEventRules.size())) {
+      part(out, what, std::to_string(r.value(at)) + " (no event)");
       continue;
     }
     const EventRule& rule = kEventRules[static_cast<std::size_t>(type)];
     std::string reads = quoted(trigger::kEventNames[static_cast<std::size_t>(type)]);
+    if (type != r.value(at)) reads += " (written " + std::to_string(r.value(at)) + ")";
     const Reference* ref = nullptr;
-    if (rule.reads == Reads::Team && r.has(at + 1)) {
-      reads += ", team " + std::to_string(r.value(at + 1));
-      ref = referenceAt(r, at + 1);
-    } else if (rule.reads == Reads::Data && r.has(at + 2)) {
-      reads += ", " + dataText(rule.kind, rule.label, r.value(at + 2));
+    if (rule.reads == Reads::Team && r.has(at + kTeam)) {
+      reads += ", team " + std::to_string(r.value(at + kTeam));
+      ref = referenceAt(r, at + kTeam);
+    } else if (rule.reads == Reads::Data && r.has(at + kEventData)) {
+      reads += ", " + dataText(rule.kind, rule.label, r.value(at + kEventData));
     }
     part(out, what, std::move(reads), ref);
   }
   for (int a = 0; a < 2; ++a) {
-    const int at = 10 + 4 * a;
-    if (!r.has(at) || (a == 1 && r.value(3) == 0)) continue;
-    const int type = r.value(at);
+    const int at = action(a);
+    if (!r.has(at) || (a == 1 && !detail::readsAction2(r))) continue;
+    const int type = lowByte(r.value(at));
     const std::string what = "action " + std::to_string(a + 1);
-    if (type < 0 || type >= static_cast<int>(kActionRules.size())) {
-      part(out, what, std::to_string(type) + " (no action)");
+    // TRIGGER.CPP Spring: a linked trigger runs action 2 for event 2, whatever the action control.
+    const bool linked =
+        a == 1 && r.has(kEventControl) && lowByte(r.value(kEventControl)) == kLinkedEvents;
+    std::string reads = linked ? "when event 2 fires, " : "";
+    if (type >= static_cast<int>(kActionRules.size())) {
+      part(out, what, reads + std::to_string(r.value(at)) + " (no action)");
       continue;
     }
     const ActionRule& rule = kActionRules[static_cast<std::size_t>(type)];
-    std::string reads = quoted(trigger::kActionNames[static_cast<std::size_t>(type)]);
+    reads += quoted(trigger::kActionNames[static_cast<std::size_t>(type)]);
+    if (type != r.value(at)) reads += " (written " + std::to_string(r.value(at)) + ")";
     const Reference* ref = nullptr;
-    if (rule.reads == Reads::Team && r.has(at + 1)) {
-      reads += ", team " + std::to_string(r.value(at + 1));
-      ref = referenceAt(r, at + 1);
-    } else if (rule.reads == Reads::Trigger && r.has(at + 2)) {
-      reads += ", trigger " + std::to_string(r.value(at + 2));
-      ref = referenceAt(r, at + 2);
-    } else if (rule.reads == Reads::Data && r.has(at + 3)) {
-      reads += ", " + dataText(rule.kind, rule.label, r.value(at + 3));
+    if (rule.reads == Reads::Team && r.has(at + kTeam)) {
+      reads += ", team " + std::to_string(r.value(at + kTeam));
+      ref = referenceAt(r, at + kTeam);
+    } else if (rule.reads == Reads::Trigger && r.has(at + kActionTrigger)) {
+      reads += ", trigger " + std::to_string(r.value(at + kActionTrigger));
+      ref = referenceAt(r, at + kActionTrigger);
+    } else if (rule.reads == Reads::Data && r.has(at + kActionData)) {
+      reads += ", " + dataText(rule.kind, rule.label, r.value(at + kActionData));
     }
     part(out, what, std::move(reads), ref);
   }
 }
 
-constexpr std::array<std::string_view, 5> kFlags = {"avoid threats", "suicide", "autocreate",
-                                                    "prebuilt", "reinforcable"};
+constexpr std::array<std::string_view, 5> kFlagWords = {"avoid threats", "suicide", "autocreate",
+                                                        "prebuilt", "reinforcable"};
 
 std::string flagsText(int flags) {
   std::string text = std::to_string(flags);
   std::string words;
-  for (std::size_t bit = 0; bit < kFlags.size(); ++bit) {
+  for (std::size_t bit = 0; bit < kFlagWords.size(); ++bit) {
     if ((flags & (1 << bit)) == 0) continue;
     if (!words.empty()) words += ", ";
-    words += kFlags[bit];
+    words += kFlagWords[bit];
   }
   return words.empty() ? text : text + " (" + words + ")";
 }
@@ -148,21 +147,20 @@ std::string missionText(const LineReading& r, int at) {
 }
 
 void explainTeam(const LineReading& r, std::vector<ExplainedPart>& out) {
-  constexpr std::array<std::string_view, 8> kHead = {
-      "house",   "flags",           "recruit priority", "initial number",
-      "maximum", "origin waypoint", "trigger",          "classes"};
+  using namespace team_field;
   for (int i = 0; i < kTeamHeadFieldCount && r.has(i); ++i) {
     std::string reads = std::to_string(r.value(i));
-    if (i == 0) reads = named(line::kHouseNames, r.value(i));
-    if (i == 1) reads = flagsText(r.value(i));
-    if (i == 6 && r.value(i) < 0) reads += " (none)";
-    part(out, std::string(kHead[static_cast<std::size_t>(i)]), std::move(reads),
-         i == 6 ? referenceAt(r, i) : nullptr);
+    // TEAMTYPE.CPP Fill_In: the house is a HousesType, one byte.
+    if (i == kHouse) reads = byteNamed(line::kHouseNames, r.value(i), lowByteSigned(r.value(i)));
+    if (i == kFlags) reads = flagsText(r.value(i));
+    if (i == kTrigger && r.value(i) == -1) reads += " (none)";
+    part(out, std::string(kShortNames[static_cast<std::size_t>(i)]), std::move(reads),
+         i == kTrigger ? referenceAt(r, i) : nullptr);
   }
   for (int c = 0; c < r.classesRead; ++c) {
     const int at = kTeamHeadFieldCount + 2 * c;
     const std::string_view code = r.text(at);
-    const line::Unit* unit = findUnit(code);
+    const GameUnit* unit = findUnit(code, r.expansions);
     part(out, "class " + std::to_string(c + 1),
          std::to_string(r.value(at + 1)) + " x " + quoted(code) +
              (unit ? " (" + std::string(unit->name) + ")" : " (no unit the game knows)"));

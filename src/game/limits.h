@@ -17,6 +17,7 @@ inline constexpr int kHouseCount = 20;  // houses 0..19
 inline constexpr int kMaxTextId = 224;
 inline constexpr int kMaxWaypoint = 100;
 inline constexpr int kMaxGlobal = 29;
+inline constexpr int kSpecialWeaponCount = 8;  // SPC_COUNT
 inline constexpr int kTriggerFieldCount = 18;
 inline constexpr int kTeamHeadFieldCount = 8;  // house .. class count
 inline constexpr int kNewIniFormat = 3;

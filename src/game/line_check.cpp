@@ -143,7 +143,7 @@ void checkLine(LineKind kind, const PhysicalLine& line, LineReading& r,
     if (kind == LineKind::Trigger)
       detail::readTrigger(r, out);
     else
-      detail::readTeam(r, out);
+      detail::readTeam(r, split, out);
   }
   // The cut before what it causes in the fields, so that it is the first warning of the line.
   if (e.cut)
@@ -153,9 +153,10 @@ void checkLine(LineKind kind, const PhysicalLine& line, LineReading& r,
   if (fieldsIrregular(r, split)) checkFields(r, out);
 }
 
-std::vector<Diagnostic> checkLine(LineKind kind, std::string_view line) {
+std::vector<Diagnostic> checkLine(LineKind kind, std::string_view line, bool expansions) {
   std::vector<Diagnostic> out;
   LineReading reading;
+  reading.expansions = expansions;
   checkLine(kind, {line, line.size()}, reading, out);
   return out;
 }

@@ -25,6 +25,7 @@ struct Reference {
   std::size_t begin = 0, end = 0;
   std::string_view user;  // the event or action that refers, or empty for a team's trigger
   Severity pastTheEnd = Severity::Warning;  // when no such line exists
+  std::string_view outcome;                 // what the game then does
 };
 
 struct LineReading {
@@ -41,6 +42,8 @@ struct LineReading {
   int missionCount = 0, missionsRead = 0;
   std::array<Reference, 4> references{};
   int referenceCount = 0;
+  // Read as the game built with its expansions does: their unit codes are known.
+  bool expansions = true;
 
   bool isEntry() const { return entry.kind == Entry::Kind::KeyValue; }
   int value(int field) const {
@@ -60,7 +63,7 @@ void checkLine(LineKind kind, const PhysicalLine& line, LineReading& reading,
                std::vector<Diagnostic>& out);
 
 // The same for a line held whole, as the editors have it.
-std::vector<Diagnostic> checkLine(LineKind kind, std::string_view line);
+std::vector<Diagnostic> checkLine(LineKind kind, std::string_view line, bool expansions = true);
 
 // The most serious diagnostic (the first error, else the first warning), or nullptr.
 const Diagnostic* mostSerious(const std::vector<Diagnostic>& diagnostics);
@@ -72,9 +75,12 @@ std::string fieldName(const LineReading& reading, int field);
 namespace detail {
 // From the fields found, which the reading takes in turn as the game does.
 void readTrigger(LineReading& r, std::vector<Diagnostic>& out);
-void readTeam(LineReading& r, std::vector<Diagnostic>& out);
+void readTeam(LineReading& r, FieldSplit& split, std::vector<Diagnostic>& out);
 std::string triggerFieldName(int field);
 std::string teamFieldName(const LineReading& r, int field);
+// Whether the game reads event 2 and runs action 2 of this trigger line.
+bool readsEvent2(const LineReading& r);
+bool readsAction2(const LineReading& r);
 void add(std::vector<Diagnostic>& out, Severity s, int field, std::size_t begin, std::size_t end,
          std::string message);
 }  // namespace detail

@@ -323,8 +323,7 @@ void ScenarioCheck::resolve() {
     else
       message += ", but the file has " +
                  (team ? countText(teams, "team") : countText(triggers, "trigger"));
-    message +=
-        team ? ": the game crashes when it looks for the team" : ": the game finds no such trigger";
+    message += ": " + std::string(ref.outcome);
     (ref.pastTheEnd == Severity::Error ? report_.errors : report_.warnings) += 1;
     if (report_.diagnostics.size() >= kMaxReported) {
       ++report_.notShown;

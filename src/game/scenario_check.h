@@ -58,6 +58,8 @@ class ScenarioCheck {
 
   // The next bytes of the file.
   void feed(std::string_view bytes);
+  // Reads unit codes as the 1996 release did, without the expansions' units.
+  void withoutExpansions() { reading_.expansions = false; }
   // True once the rest of the file need not be read.
   bool stopped() const { return report_.stopped; }
   // The end of the file: the last line, the references, the counts.

@@ -94,4 +94,18 @@ FieldSplit splitFields(std::string_view value, std::size_t offset, int commaOnly
   return found;
 }
 
+void splitFieldsAgain(std::string_view value, std::size_t offset, std::size_t at, int first,
+                      Fields& fields, FieldSplit& found) {
+  if (first >= kMaxFields) return;
+  const std::string_view kept = value.substr(0, kKeptLineLength);
+  const std::size_t from = std::min(at - offset, kept.size());
+  Cursor cursor{kept.data(), kept.data() + kept.size(), offset, kept.data() + from};
+  const std::uint64_t before = (std::uint64_t{1} << first) - 1;
+  found.emptyBefore &= before;
+  found.notPlain &= before;
+  found.count = split<Separators::Comma>(cursor, fields, first, first + 1, found);
+  if (found.count == first + 1)
+    found.count = split<Separators::CommaOrColon>(cursor, fields, first + 1, kMaxFields, found);
+}
+
 }  // namespace game

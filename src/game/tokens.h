@@ -39,4 +39,10 @@ static_assert(kMaxFields <= 64, "a bit for every field");
 // ignores after the last one included.
 FieldSplit splitFields(std::string_view value, std::size_t offset, int commaOnly, Fields& fields);
 
+// The fields from `first` on split again, from column `at` of the line on, where a later strtok
+// call names other separators: field `first` ends at a comma only, the later ones at a comma or
+// a colon. `found` keeps what it says of the fields before `first`.
+void splitFieldsAgain(std::string_view value, std::size_t offset, std::size_t at, int first,
+                      Fields& fields, FieldSplit& found);
+
 }  // namespace game

@@ -7,183 +7,229 @@
 #include <string>
 
 #include "game/line_check.h"
+#include "game/line_layout.h"
+#include "game/meaning.h"
 #include "game/number.h"
 #include "game/text.h"
 #include "game/trigger_rules.h"
-#include "line/house_list.h"
 
 namespace game {
 
 namespace {
 
 using detail::add;
+using namespace trigger_field;
 
-constexpr int kPersistence = 0, kHouse = 1, kEventControl = 2, kActionControl = 3;
-constexpr int eventField(int e) {
-  return 4 + 3 * e;  // type; team +1, data +2
-}
-constexpr int actionField(int a) {
-  return 10 + 4 * a;  // type; team +1, trigger +2, data +3
-}
+constexpr std::array<std::string_view, 3> kPersistenceNames = {"volatile", "semi-persistent",
+                                                               "persistent"};
+constexpr std::array<std::string_view, 4> kEventControlNames = {"event 1 only", "and", "or",
+                                                                "linked"};
 
-constexpr std::array<std::string_view, kTriggerFieldCount> kFieldNames = {
-    "the persistence",
-    "the house",
-    "the event control",
-    "the action control",
-    "event 1",
-    "event 1's team",
-    "event 1's data",
-    "event 2",
-    "event 2's team",
-    "event 2's data",
-    "action 1",
-    "action 1's team",
-    "action 1's trigger",
-    "action 1's data",
-    "action 2",
-    "action 2's team",
-    "action 2's trigger",
-    "action 2's data",
-};
-
-std::string houseText(int house) {
-  if (house >= 0 && house < kHouseCount)
-    return std::to_string(house) + " (" +
-           std::string(line::kHouseNames[static_cast<std::size_t>(house)]) + ")";
-  return std::to_string(house);
+// "0 to 19" as the bounds of a kind read it.
+std::string rangeText(const Bounds& b, DataKind kind) {
+  const std::string range = std::to_string(b.low) + " to " + std::to_string(b.high);
+  return kind == DataKind::House ? ", which is no house (" + range + ")" : ", outside " + range;
 }
 
 struct Checker {
   LineReading& r;
   std::vector<Diagnostic>& out;
 
-  void warn(int field, std::string message) {
-    add(out, Severity::Warning, field, r.fields[static_cast<std::size_t>(field)].begin,
-        r.fields[static_cast<std::size_t>(field)].end, std::move(message));
+  const Field& at(int field) const { return r.fields[static_cast<std::size_t>(field)]; }
+  void say(Severity s, int field, std::string message) {
+    add(out, s, field, at(field).begin, at(field).end, std::move(message));
   }
-  void error(int field, std::string message) {
-    add(out, Severity::Error, field, r.fields[static_cast<std::size_t>(field)].begin,
-        r.fields[static_cast<std::size_t>(field)].end, std::move(message));
-  }
-  void reference(Reference::Target target, int field, std::string_view user, Severity s) {
+  void warn(int field, std::string message) { say(Severity::Warning, field, std::move(message)); }
+  void error(int field, std::string message) { say(Severity::Error, field, std::move(message)); }
+  void reference(Reference::Target target, int field, std::string_view user, const Bounds& b) {
     Reference& ref = r.references[static_cast<std::size_t>(r.referenceCount++)];
-    ref = {target,
-           r.value(field),
-           field,
-           r.fields[static_cast<std::size_t>(field)].begin,
-           r.fields[static_cast<std::size_t>(field)].end,
-           user,
-           s};
+    ref = {target,        r.value(field), field,      at(field).begin,
+           at(field).end, user,           b.severity, b.outcome};
   }
 
-  void ranges() {
-    if (r.has(kPersistence) && (r.value(kPersistence) < 0 || r.value(kPersistence) > 2))
-      warn(kPersistence, "the persistence " + std::to_string(r.value(kPersistence)) +
-                             " is none of 0 (volatile), 1 (semi-persistent), 2 (persistent)");
-    if (r.has(kEventControl) && (r.value(kEventControl) < 0 || r.value(kEventControl) > 3))
-      warn(kEventControl, "the event control " + std::to_string(r.value(kEventControl)) +
-                              " is none of 0 (event 1 only), 1 (and), 2 (or), 3 (linked)");
-    if (r.has(kActionControl) && (r.value(kActionControl) < 0 || r.value(kActionControl) > 1))
-      warn(kActionControl, "the action control " + std::to_string(r.value(kActionControl)) +
-                               " is neither 0 (action 1 only) nor 1: the game runs both actions");
+  // A field of one byte written as a number outside any byte: the game reads the low byte.
+  // True when it said so. The words are made only then: most lines need none.
+  template <typename What, typename Meaning>
+  bool lowByte(int field, What what, Meaning meaning) {
+    const int v = r.value(field);
+    if (fitsAByte(v)) return false;
+    warn(field, std::string(what()) + " " + std::to_string(v) +
+                    ": the game reads only its low byte, " + meaning());
+    return true;
+  }
+
+  // A one-byte field that holds one of `names`: a number past a byte, or a low byte past them.
+  template <std::size_t N>
+  void choice(int field, std::string_view what, const std::array<std::string_view, N>& names,
+              std::string_view otherwise) {
+    if (!r.has(field)) return;
+    const int read = game::lowByte(r.value(field));
+    const bool known = read < static_cast<int>(N);
+    const auto none = [&] {
+      std::string list;
+      for (std::size_t i = 0; i < N; ++i)
+        list += (i == 0 ? "" : ", ") + named(names, static_cast<int>(i));
+      return "none of " + list;
+    };
+    const bool said = lowByte(
+        field, [&] { return std::string(what); },
+        [&] { return known ? named(names, read) : std::to_string(read) + ", " + none(); });
+    if (!said && !known)
+      warn(field, std::string(what) + " " + numberRead(r.value(field), read) + " is " + none() +
+                      std::string(otherwise));
+  }
+
+  // TRIGTYPE.CPP TriggerTypeClass::Fill_In: PersistantType, HousesType and MultiStyleType are
+  // one byte each.
+  void head() {
+    choice(kPersistence, "the persistence", kPersistenceNames, "");
+    if (r.has(kHouse)) {
+      const int read = lowByteSigned(r.value(kHouse));
+      lowByte(
+          kHouse, [] { return "the house"; }, [&] { return houseNamed(read); });
+    }
+    // TRIGGER.CPP TriggerClass::Spring: another event control springs nothing of itself.
+    choice(kEventControl, "the event control", kEventControlNames,
+           ": the trigger fires only when another forces it");
+    // Spring: MULTI_ONLY runs action 1, every other value both.
+    if (r.has(kActionControl)) {
+      const int read = game::lowByte(r.value(kActionControl));
+      const bool said = lowByte(
+          kActionControl, [] { return "the action control"; },
+          [&] {
+            return std::to_string(read) + (read == 0 ? " (action 1 only)" : " (both actions)");
+          });
+      if (!said && read > 1)
+        warn(kActionControl, "the action control " + numberRead(r.value(kActionControl), read) +
+                                 " is neither 0 (action 1 only) nor 1: the game runs both actions");
+    }
+  }
+
+  int triggerHouse() const { return lowByteSigned(r.value(kHouse)); }
+
+  // TEVENT.H and TACTION.H: the type is an unsigned char. Returns the type read, or -1 where the
+  // game knows no such type.
+  int type(int field, std::string_view what, int number, std::size_t known,
+           std::string_view (*nameOf)(int)) {
+    const int read = game::lowByte(r.value(field));
+    const bool isKnown = read < static_cast<int>(known);
+    const auto unknown = [&] {
+      return ", which is no " + std::string(what) + " the game knows (0 to " +
+             std::to_string(known - 1) + ")";
+    };
+    const auto label = [&] { return std::string(what) + " " + std::to_string(number) + " is"; };
+    const bool said = lowByte(field, label, [&] {
+      return isKnown ? std::to_string(read) + " (" + quoted(nameOf(read)) + ")"
+                     : std::to_string(read) + unknown();
+    });
+    if (!said && !isKnown) warn(field, label() + " " + std::to_string(r.value(field)) + unknown());
+    return isKnown ? read : -1;
+  }
+
+  // A team or trigger index: a negative one names no line; the others are resolved in the file.
+  void index(Reference::Target target, int field, std::string_view user, const Bounds& b) {
+    if (!r.has(field)) return;
+    const int v = r.value(field);
+    const std::string_view what = target == Reference::Target::Team ? "team" : "trigger";
+    if (v >= 0)
+      reference(target, field, user, b);
+    else if (v != -1 || target == Reference::Target::Team)
+      // TACTION.CPP: Trigger.Is_Valid() is false for -1 alone, which the action skips; a team's
+      // -1 is as missing as any other.
+      say(b.severity, field,
+          quoted(user) + " has " + std::string(what) + " " + std::to_string(v) +
+              ", which names no " + std::string(what) + ": " + std::string(b.outcome));
+  }
+
+  // The data field against the range the game uses safely.
+  void data(int field, std::string_view user, DataKind kind, std::string_view label,
+            const Bounds& b) {
+    if (!r.has(field)) return;
+    const int v = r.value(field);
+    const int read = readAs(byteRead(kind), v);
+    if (byteRead(kind) != ByteRead::Whole)
+      lowByte(
+          field, [&] { return quoted(user) + " has " + std::string(label); },
+          [&] { return dataNamed(kind, label, v).substr(label.size() + 1); });
+    if (b.holds(read)) return;
+    if (b.noneDoesNothing && read == -1) {
+      warn(field, quoted(user) + " has " + std::string(label) + " " + numberRead(v, read) +
+                      ", no house: the action does nothing");
+      return;
+    }
+    say(b.severity, field,
+        quoted(user) + " has " + std::string(label) + " " + numberRead(v, read) +
+            rangeText(b, kind) + ": " + std::string(b.outcome));
   }
 
   void event(int e) {
-    const int at = eventField(e);
-    if (!r.has(at)) return;
-    const int type = r.value(at);
-    if (type < 0 || type >= static_cast<int>(kEventRules.size())) {
-      warn(at, "event " + std::to_string(e + 1) + " is " + std::to_string(type) +
-                   ", which is no event the game knows (0 to 32)");
-      return;
-    }
-    const EventRule& rule = kEventRules[static_cast<std::size_t>(type)];
-    // Quoted only when a diagnostic needs it: most lines need none.
-    const auto name = [&] { return quoted(trigger::kEventNames[static_cast<std::size_t>(type)]); };
-    if (rule.attachesToHouse && r.has(kHouse)) {
-      const int house = r.value(kHouse);
-      if (house < 0 || house >= kHouseCount)
-        error(kHouse, name() + " ties the trigger to its house, and the house " +
-                          std::to_string(house) + " is no house (0 to 19): the game crashes");
-    }
-    if (rule.reads == Reads::Team && r.has(at + 1)) {
-      if (r.value(at + 1) < 0)
-        error(at + 1, name() + " has team " + std::to_string(r.value(at + 1)) +
-                          ": the game crashes when it looks for the team");
-      else
-        reference(Reference::Target::Team, at + 1,
-                  trigger::kEventNames[static_cast<std::size_t>(type)], Severity::Error);
-    }
-    if (rule.reads == Reads::Data && r.has(at + 2)) {
-      const int data = r.value(at + 2);
-      lowByteCheck(at + 2, trigger::kEventNames[static_cast<std::size_t>(type)], rule.kind,
-                   rule.label, data);
-      if (rule.kind == DataKind::House && lowByteSigned(data) == -1) {
-        if (rule.noHouse == NoHouse::FiresAtOnce)
-          warn(at + 2, name() +
-                           " has house -1: the event is true at once, so the trigger fires "
-                           "at the start");
-        else if (rule.noHouse == NoHouse::NeverFires)
-          warn(at + 2, name() + " has house -1: the trigger never fires");
-      }
-      if (rule.kind == DataKind::Global && data > kMaxGlobal)
-        error(at + 2, name() + " has global " + std::to_string(data) +
-                          ", above 29: the game writes past its globals");
-    }
-  }
-
-  // The low byte, which is all the game reads of some kinds of data.
-  void lowByteCheck(int field, std::string_view name, DataKind kind, std::string_view label,
-                    int v) {
-    if (!readsLowByte(kind)) return;
-    const int read = kind == DataKind::House ? lowByteSigned(v) : lowByte(v);
-    if (read == v) return;
-    warn(field, quoted(name) + " has " + std::string(label) + " " + std::to_string(v) +
-                    ": the game reads only its low byte, " +
-                    (kind == DataKind::House ? houseText(read) : std::to_string(read)));
+    const int first = trigger_field::event(e);
+    if (!r.has(first)) return;
+    const int t = type(first, "event", e + 1, kEventRules.size(),
+                       [](int i) { return trigger::kEventNames[static_cast<std::size_t>(i)]; });
+    if (t < 0) return;
+    const EventRule& rule = kEventRules[static_cast<std::size_t>(t)];
+    const std::string_view name = trigger::kEventNames[static_cast<std::size_t>(t)];
+    // SCENARIO.CPP: HouseTriggers[tp->House].Add(...) for the events that attach to the house.
+    if (rule.attachesToHouse && r.has(kHouse) && !rules::kHouses.holds(triggerHouse()))
+      error(kHouse, quoted(name) + " ties the trigger to its house, and the house " +
+                        numberRead(r.value(kHouse), triggerHouse()) +
+                        " is no house (0 to 19): the game crashes");
+    if (!rule.withoutHouse.empty() && r.has(kHouse) && !rules::kHouses.holds(triggerHouse()))
+      warn(kHouse, quoted(name) + " tests its team only for the trigger's house, and the house " +
+                       numberRead(r.value(kHouse), triggerHouse()) +
+                       " is no house (0 to 19): " + std::string(rule.withoutHouse));
+    if (rule.reads == Reads::Team) index(Reference::Target::Team, first + kTeam, name, rule.bounds);
+    if (rule.reads == Reads::Data)
+      data(first + kEventData, name, rule.kind, rule.label, rule.bounds);
   }
 
   void action(int a) {
-    const int at = actionField(a);
-    if (!r.has(at)) return;
-    const int type = r.value(at);
-    if (type < 0 || type >= static_cast<int>(kActionRules.size())) {
-      warn(at, "action " + std::to_string(a + 1) + " is " + std::to_string(type) +
-                   ", which is no action the game knows (0 to 36)");
-      return;
+    const int first = trigger_field::action(a);
+    if (!r.has(first)) return;
+    const int t = type(first, "action", a + 1, kActionRules.size(),
+                       [](int i) { return trigger::kActionNames[static_cast<std::size_t>(i)]; });
+    if (t < 0) return;
+    const ActionRule& rule = kActionRules[static_cast<std::size_t>(t)];
+    const std::string_view name = trigger::kActionNames[static_cast<std::size_t>(t)];
+    if (r.has(kHouse) && rule.triggerHouse != TriggerHouse::Any) {
+      const int house = triggerHouse();
+      const std::string houseText = numberRead(r.value(kHouse), house);
+      if (rule.triggerHouse == TriggerHouse::House && !rules::kHouses.holds(house))
+        error(kHouse, quoted(name) + " works on the trigger's house, and the house " + houseText +
+                          " is no house (0 to 19): the game writes through a null house when "
+                          "the trigger fires");
+      // TRIGGER.CPP ~TriggerClass: Houses.Ptr(Class->House) for "Allow win" as action 1.
+      if (rule.triggerHouse == TriggerHouse::HouseOrNoneAsFirst && a == 0 && house != -1 &&
+          !rules::kHouses.holds(house))
+        error(kHouse, quoted(name) +
+                          " as action 1 needs the trigger's house or -1, and the house " +
+                          houseText +
+                          " is neither: the game writes out of bounds when the "
+                          "trigger ends");
     }
-    const ActionRule& rule = kActionRules[static_cast<std::size_t>(type)];
-    const auto name = [&] { return quoted(trigger::kActionNames[static_cast<std::size_t>(type)]); };
-    if (rule.reads == Reads::Team && r.has(at + 1)) {
-      if (r.value(at + 1) < 0)
-        error(at + 1, name() + " has team " + std::to_string(r.value(at + 1)) +
-                          ": the game crashes when the trigger fires");
-      else
-        reference(Reference::Target::Team, at + 1,
-                  trigger::kActionNames[static_cast<std::size_t>(type)], Severity::Error);
-    }
-    if (rule.reads == Reads::Trigger && r.has(at + 2) && r.value(at + 2) >= 0)
-      reference(Reference::Target::Trigger, at + 2,
-                trigger::kActionNames[static_cast<std::size_t>(type)], Severity::Warning);
-    if (rule.reads != Reads::Data || !r.has(at + 3)) return;
-    const int data = r.value(at + 3);
-    lowByteCheck(at + 3, trigger::kActionNames[static_cast<std::size_t>(type)], rule.kind,
-                 rule.label, data);
-    if (type == kAllToHunt && lowByteSigned(data) == -1)
-      error(at + 3, name() + " has house -1: the game crashes when the trigger fires");
-    if (rule.kind == DataKind::TextId && data > kMaxTextId)
-      error(at + 3, name() + " has text " + std::to_string(data) +
-                        ", above 224: the game reads past its texts and crashes");
-    if (rule.kind == DataKind::Waypoint && data > kMaxWaypoint)
-      error(at + 3, name() + " has waypoint " + std::to_string(data) +
-                        ", above 100: the game reads past its waypoints and crashes");
+    if (rule.reads == Reads::Team) index(Reference::Target::Team, first + kTeam, name, rule.bounds);
+    if (rule.reads == Reads::Trigger)
+      index(Reference::Target::Trigger, first + kActionTrigger, name, rule.bounds);
+    if (rule.reads == Reads::Data)
+      data(first + kActionData, name, rule.kind, rule.label, rule.bounds);
   }
 };
 
 }  // namespace
 
 namespace detail {
+
+bool readsEvent2(const LineReading& r) {
+  return r.has(kEventControl) && game::lowByte(r.value(kEventControl)) != 0;
+}
+
+bool readsAction2(const LineReading& r) {
+  // TRIGGER.CPP TriggerClass::Spring: a linked trigger runs action 2 when event 2 fires,
+  // whatever the action control says.
+  return (r.has(kActionControl) && game::lowByte(r.value(kActionControl)) != 0) ||
+         (r.has(kEventControl) && game::lowByte(r.value(kEventControl)) == kLinkedEvents);
+}
 
 void readTrigger(LineReading& r, std::vector<Diagnostic>& out) {
   r.count = std::min(r.found, kTriggerFieldCount);
@@ -196,16 +242,16 @@ void readTrigger(LineReading& r, std::vector<Diagnostic>& out) {
             " after the 18th: the game ignores them");
 
   Checker c{r, out};
-  c.ranges();
+  c.head();
   c.event(0);
-  if (r.has(kEventControl) && r.value(kEventControl) != 0) c.event(1);
+  if (readsEvent2(r)) c.event(1);
   c.action(0);
-  if (r.has(kActionControl) && r.value(kActionControl) != 0) c.action(1);
+  if (readsAction2(r)) c.action(1);
 }
 
 std::string triggerFieldName(int field) {
   if (field >= 0 && field < kTriggerFieldCount)
-    return std::string(kFieldNames[static_cast<std::size_t>(field)]);
+    return std::string(trigger_field::kNames[static_cast<std::size_t>(field)]);
   return "field " + std::to_string(field + 1);
 }
 

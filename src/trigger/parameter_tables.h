@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
-// Which parameter each event and action takes, and from which picker. Row n belongs to event or
-// action number n; a row with parameter 0 takes none. The picker shown is always the one the
+// Which parameter each event and action takes, and from which picker: the editor's column of
+// the rows in game/trigger_rules.h. Row n belongs to event or action number n; a row with
+// parameter 0 takes none. The picker shown is always the one the
 // recorded kind names (pickerFor), so the visible picker is the one "Add" reads.
 
 #include <array>

@@ -100,6 +100,25 @@ case "$case" in
     run 0 --version
     says out "ra-line-check 1."
     ;;
+  expansions)
+    # A scenario saved as the game saves one, the expansion units among its teams: nothing to say.
+    run 0 game_written.ini
+    [ ! -s "$work/out" ] || fail "game_written.ini: $(cat "$work/out")"
+    run 0 --explain game_written.ini
+    for name in "'ANT1' (Giant Ant)" "'SHOK' (Shock Trooper)" "'MECH' (Mechanic)" \
+      "'CTNK' (Chrono Tank)" "'TTNK' (Tesla Tank)" "'QTNK' (M.A.D. Tank)" \
+      "'DTRK' (Demolition Truck)" "'STNK' (Phase Transport)" "'MSUB' (Missile Sub)" \
+      "'CARR' (Aircraft Carrier)" "house 1 (Greece), written -255" \
+      "action 2: when event 2 fires, 'Global set', global 23"; do
+      says out "$name"
+    done
+    # The 1996 release without the expansions knows none of them.
+    run 1 --no-expansions game_written.ini
+    says out "game_written.ini:6:24: error: class 1 has the unit code 'ANT1' that only the game with its expansions knows"
+    says out "game_written.ini:8:32: warning: class 2 has the unit code 'CARR' that only the game"
+    run 0 --help
+    says out "--no-expansions"
+    ;;
   directory)
     mkdir "$work/dir"
     run 2 "$work/dir"

@@ -80,7 +80,6 @@ std::vector<LineCase> triggerCases() {
   add("text 224", trig({{10, "11"}, {13, "224"}}), {});
   add("waypoint 100", trig({{10, "18"}, {13, "100"}}), {});
   add("global 29", trig({{4, "27"}, {6, "29"}}), {});
-  add("an action's global above 29", trig({{10, "28"}, {13, "30"}}), {});
   add("a blank before a number", trig({{13, " 7"}}), {});
   add("a name of 23", trig({}, std::string(23, 'N')), {});
   {
@@ -99,15 +98,17 @@ std::vector<LineCase> triggerCases() {
     const Built b = trig({{1, "-1"}, {2, "1"}, {7, "17"}});
     add("house -1 with a used event 2", b, {{E, 1, b.at(1), "'No Factories left' ties"}});
   }
-  {
-    const Built b = trig({{4, "23"}, {5, "-1"}});
-    add("event 23 with team -1", b, {{E, 5, b.at(5), "'Leaves Map ( Team )' has team -1"}});
-  }
+  // TACTION.CPP: Create_One_Of and Do_Reinforcements through the null team.
   for (const auto& [action, name] : std::vector<std::pair<std::string, std::string>>{
-           {"4", "'Create team'"}, {"5", "'Destroy team'"}, {"7", "'Reinforcement (team)'"}}) {
-    const Built b = trig({{10, action}});
-    add(name + " with team -1", b,
-        {{E, 11, b.at(11), name + " has team -1: the game crashes when the trigger fires"}});
+           {"4", "'Create team'"}, {"7", "'Reinforcement (team)'"}}) {
+    for (const char* team : {"-1", "-7"}) {
+      const Built b = trig({{10, action}, {11, team}});
+      add(name + " with team " + team, b,
+          {{E, 11, b.at(11),
+            name + " has team " + team +
+                ", which names no team: the game crashes when the "
+                "trigger fires"}});
+    }
   }
   {
     const Built b = trig({{3, "1"}, {14, "7"}});
@@ -117,48 +118,63 @@ std::vector<LineCase> triggerCases() {
     const Built b = trig({{10, "6"}, {13, "-1"}});
     add("all to hunt with house -1", b, {{E, 13, b.at(13), "'All to hunt' has house -1"}});
     const Built low = trig({{10, "6"}, {13, "255"}});
-    add("all to hunt with house 255", low,
-        {{W, 13, low.at(13), "only its low byte, -1"}, {E, 13, low.at(13), "has house -1"}});
+    add("all to hunt with house 255", low, {{E, 13, low.at(13), "has house 255 (read as -1)"}});
+    // TACTION.CPP: As_Pointer(Data.House)->Do_All_To_Hunt() for any house it does not find.
+    const Built twenty = trig({{10, "6"}, {13, "20"}});
+    add("all to hunt with house 20", twenty,
+        {{E, 13, twenty.at(13), "house 20, which is no house (0 to 19): the game crashes"}});
   }
   {
     const Built b = trig({{10, "11"}, {13, "225"}});
-    add("text 225", b, {{E, 13, b.at(13), "text 225, above 224"}});
+    add("text 225", b, {{E, 13, b.at(13), "text id 225, outside 0 to 224"}});
+    const Built negative = trig({{10, "11"}, {13, "-1"}});
+    add("text -1", negative, {{E, 13, negative.at(13), "text id -1, outside 0 to 224"}});
   }
   for (const char* action : {"8", "17", "18"}) {
     const Built b = trig({{10, action}, {13, "101"}});
     add(std::string("waypoint 101 for action ") + action, b,
-        {{E, 13, b.at(13), "waypoint 101, above 100"}});
+        {{E, 13, b.at(13), "waypoint 101, outside 0 to 100: the game reads outside"}});
+    const Built negative = trig({{10, action}, {13, "-2"}});
+    add(std::string("waypoint -2 for action ") + action, negative,
+        {{E, 13, negative.at(13), "waypoint -2, outside 0 to 100"}});
   }
-  for (const char* event : {"27", "28"}) {
-    const Built b = trig({{4, event}, {6, "30"}});
-    add(std::string("global 30 for event ") + event, b, {{E, 6, b.at(6), "global 30, above 29"}});
-  }
+
   {
     Built b = trig({});
     b.line.erase(b.line.rfind(','));
     add("17 fields", b, {{E, 17, b.line.size(), "ends before action 2's data"}});
   }
+  // TEVENT.CPP reads GlobalFlags[Data.Value] and writes nothing; Set_Global_To checks.
+  for (const char* event : {"27", "28"}) {
+    const Built b = trig({{4, event}, {6, "30"}});
+    add(std::string("global 30 for event ") + event, b,
+        {{W, 6, b.at(6), "global 30, outside 0 to 29: the game reads memory that is no global"}});
+  }
+  add("an action's global above 29", trig({{10, "28"}, {13, "30"}}),
+      {{W, 13, 33, "global 30, outside 0 to 29: the game ignores it"}});
 
   // Warnings: the game reads something else.
   {
     const Built b = trig({{6, "-1"}});
     add("Entered By house -1", b,
-        {{W, 6, b.at(6), "'Entered By' has house -1: the trigger never"}});
+        {{W, 6, b.at(6),
+          "'Entered By' has house -1, which is no house (0 to 19): the event "
+          "never happens"}});
     const Built zone = trig({{4, "24"}, {6, "-1"}});
     add("Zone Entry by house -1", zone, {{W, 6, zone.at(6), "never fires"}});
     const Built thief = trig({{4, "3"}, {6, "-1"}});
     add("Thieved By house -1", thief, {{W, 6, thief.at(6), "fires at the start"}});
     const Built low = trig({{4, "9"}, {6, "255"}});
     add("Destroyed, Units, All house 255", low,
-        {{W, 6, low.at(6), "low byte, -1"}, {W, 6, low.at(6), "fires at the start"}});
+        {{W, 6, low.at(6), "house 255 (read as -1), which is no house (0 to 19)"}});
   }
   {
     const Built movie = trig({{10, "10"}, {13, "300"}});
     add("movie 300", movie,
         {{W, 13, movie.at(13),
           "'Play movie' has movie 300: the game reads only its low byte, 44"}});
-    const Built house = trig({{10, "1"}, {13, "-254"}});
-    add("winner -254", house, {{W, 13, house.at(13), "low byte, 2 (USSR)"}});
+    const Built house = trig({{10, "1"}, {13, "-510"}});
+    add("winner -510", house, {{W, 13, house.at(13), "low byte, 2 (USSR)"}});
   }
   {
     const Built p = trig({{0, "3"}});
@@ -245,8 +261,10 @@ std::vector<LineCase> teamCases() {
     add(std::string("house ") + house, line, {{E, 0, 2, "the team's house"}});
   }
   {
-    const std::string line = "R=2,0,0,0,5,-1,-1,6," + repeated("E1:1,", 6) + "0";
-    add("six classes", line, {{E, 7, pos(line, ",6,", 1), "6 classes: the game has room for 5"}});
+    // TEAMTYPE.CPP Fill_In stores a class while index < MAX_TEAM_CLASSCOUNT and clamps the count.
+    const std::string line = "R=2,0,0,0,5,-1,-1,6," + repeated("E1:1,", 5) + "E2:1,0";
+    add("six classes", line,
+        {{W, 18, pos(line, "E2"), "class 6 is past the 5 classes the game keeps"}});
   }
   {
     const std::string line = "R=2,0,0,0,5,-1,-1,0,21," + repeated("3:1,", 20) + "3:1";

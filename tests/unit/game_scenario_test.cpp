@@ -74,9 +74,10 @@ const std::vector<FileCase>& fileCases() {
       {"clean.ini", {}},
       {"clean_crlf.ini", {}},
       {"references.ini",
-       {{4, W, ",9", 1, "the team has trigger 9, but the file has 3 triggers (0 to 2)"},
+       // TEAMTYPE.CPP Fill_In takes any trigger but -1; TEVENT.CPP compares team types only.
+       {{4, E, ",9", 1, "the team has trigger 9, but the file has 3 triggers (0 to 2)"},
         {7, E, ",4,2", 3, "'Create team' has team 2, but the file has 2 teams (0 to 1)"},
-        {8, E, ",23,7", 4, "'Leaves Map ( Team )' has team 7"},
+        {8, W, ",23,7", 4, "'Leaves Map ( Team )' has team 7"},
         {8, W, "12,-1,3", 6, "'Destroy trigger' has trigger 3, but the file has 3 triggers"}}},
       {"duplicates.ini",
        {{5, W, "", 0, "team 1 'RAIDERS' has the name of team 0 'Raiders' (line 4)"},

@@ -23,12 +23,14 @@ namespace {
 constexpr int kClean = 0, kFoundError = 1, kTrouble = 2;
 
 // Reads the whole file through the check, a piece at a time.
-tool::CheckedFile check(const std::string& path, bool explain, std::vector<char>& buffer) {
+tool::CheckedFile check(const std::string& path, bool explain, bool expansions,
+                        std::vector<char>& buffer) {
   tool::CheckedFile f;
   f.name = path == "-" ? "<stdin>" : path;
   std::unique_ptr<tool::InputFile> in = tool::InputFile::open(path, f.problem);
   if (!in) return f;
   game::ScenarioCheck scenario(explain);
+  if (!expansions) scenario.withoutExpansions();
   for (;;) {
     const long n = in->read(buffer.data(), buffer.size(), f.problem);
     if (n < 0) return f;
@@ -61,11 +63,15 @@ int checkFiles(int argc, char** argv) {
   std::vector<std::string> files;
   bool explain = false;
   bool asJson = false;
+  bool noExpansions = false;
   app.add_option("FILE", files, "scenario files; - reads standard input")->required();
   app.add_flag("--explain", explain,
                "also print each line in words: events, actions, parameters, and the lines "
                "that references point at");
   app.add_flag("--json", asJson, "print the same as one JSON document");
+  app.add_flag("--no-expansions", noExpansions,
+               "read unit codes as the 1996 release without the expansions does: SHOK, MECH, "
+               "ANT1-3, CTNK, TTNK, QTNK, DTRK, STNK, MSUB and CARR are unknown");
   app.footer(
       "Exit status: 0 when no error was found, 1 when one was, 2 when a file could not be read, "
       "the output could not be written, or the arguments are wrong.");
@@ -85,7 +91,7 @@ int checkFiles(int argc, char** argv) {
   int status = kClean;
   int outputError = 0;
   for (const std::string& path : files) {
-    const tool::CheckedFile f = check(path, explain, buffer);
+    const tool::CheckedFile f = check(path, explain, !noExpansions, buffer);
     errno = 0;
     report->file(f);
     if (std::ferror(stdout)) {  // the output is lost: no point in checking further files
