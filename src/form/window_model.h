@@ -60,6 +60,7 @@ class WindowModel {
   // Puts the window back as it was before the line opened last, right after that opening;
   // false when there is nothing to undo.
   virtual bool undoOpen() { return false; }
+  virtual bool canUndoOpen() const { return false; }
 
  private:
   Window window_;

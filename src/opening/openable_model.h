@@ -50,6 +50,7 @@ class OpenableModel : public form::TabledModel<Model> {
     self().showCheck();
     this->window().setFocus(line::kLineBox);
   }
+  bool canUndoOpen() const override { return beforeOpen_.has_value(); }
   bool undoOpen() override {
     if (!beforeOpen_) return false;
     self().restoreState(beforeOpen_->state);

@@ -21,6 +21,7 @@
 #include "ui/caption_button.h"
 #include "ui/editable_combo.h"
 #include "ui/light_controls_style.h"
+#include "ui/line_box_input.h"
 #include "ui/shape_widget.h"
 #include "ui/whole_area_buttons.h"
 
@@ -118,6 +119,13 @@ WindowWidget::WindowWidget(form::WindowModel& model, const layout::WindowLayout&
   setAttribute(Qt::WA_DeleteOnClose, false);
   createGui();
   connectEvents();
+  if (auto* line = qobject_cast<QLineEdit*>(builtWidget(model_->lineBox())))
+    new LineBoxInput(
+        line, [this] { return model_; },
+        [this] {
+          updateControls();
+          applyModelFocus();
+        });
   updateControls();
 }
 
@@ -348,8 +356,14 @@ void WindowWidget::connectEvents(QWidget* only) {
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
       connect(edit, &QLineEdit::textEdited, this, [this, control, edit] {
         if (updating_ || model_ == nullptr) return;
-        model_->window().setText(control, typedText(edit).toStdString());
         model_->window().setFocus(control);
+        if (control == model_->lineBox()) {
+          // The line box's own edit: the model marks it edited and says so in the strip.
+          model_->editLine(typedText(edit).toStdString());
+          updateControls();
+          return;
+        }
+        model_->window().setText(control, typedText(edit).toStdString());
       });
     }
   }

@@ -120,6 +120,19 @@ class FileRun {
       const form::Control& c = control(words[1].text);
       reach(form::Verb::Type, c);
       backend_.type(current_, c.name, words[2].text);
+    } else if (verb == "paste") {
+      arity(words, 3);
+      const form::Control& c = control(words[1].text);
+      reach(form::Verb::Type, c);
+      backend_.paste(current_, c.name, words[2].text);
+    } else if (verb == "key") {
+      arity(words, 3);
+      const form::Control& c = control(words[1].text);
+      reach(form::Verb::Type, c);
+      const std::string& key = words[2].text;
+      if (key != "Return" && key != "Escape" && key != "Ctrl+Z")
+        throw StepError{"key takes Return, Escape or Ctrl+Z, not " + quote(key)};
+      backend_.key(current_, c.name, key);
     } else if (verb == "choose") {
       arity(words, 3);
       const form::Control& c = control(words[1].text);
