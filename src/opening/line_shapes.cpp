@@ -61,7 +61,7 @@ std::string teamShape(OpenedLine& line, int recordCells) {
   const long missionCountAt = head + 2L * line.classes;
   const long withClasses = missionCountAt + 1;
   if (withClasses > found)
-    return "Not opened: " + count(line.classes, "class", "classes") + " call for " +
+    return "Not opened: " + count(line.classes, "class calls", "classes call") + " for " +
            std::to_string(withClasses) + " values after the \"=\"; this line has " +
            std::to_string(found) + ".";
   line.missions = line.values[static_cast<std::size_t>(missionCountAt)].number.value;
