@@ -73,22 +73,31 @@ void TriggerWindow::showOpened(const opening::OpenedLine& line) {
   for (const ControlMode& mode : kControlModes) w.setValue(mode.option, 0);
   hideInsertRows();
   hideParameterPickers();
+  std::array<bool, 4> rows = {true, valueOf(line, kEventControlCell).number.value != 0, true,
+                              valueOf(line, kActionControlCell).number.value != 0};
   if (chosenMode_ != 0) {
     const ControlMode& mode = kControlModes[static_cast<std::size_t>(chosenMode_ - 1)];
     w.setValue(mode.option, 1);
-    showModeRows(mode.rows);
-  } else {
-    showModeRows({true, valueOf(line, kEventControlCell).number.value != 0, true,
-                  valueOf(line, kActionControlCell).number.value != 0});
+    rows = mode.rows;
   }
+  showModeRows(rows);
 
-  // Each event and action as its Insert and its Adds left the lists and the boxes, in order.
+  // Each event and action as its Insert and its Adds left the lists and the boxes, the rows
+  // in turn; what the parameter buttons complete is the last Insert's, as after composing.
+  pendingParam_ = {};
   for (std::size_t s = 0; s < kEntrySlots.size(); ++s) {
     const EntrySlot& slot = kEntrySlots[s];
+    const int slotNumber = static_cast<int>(s) + 1;
     const opening::ValueCell& number = valueOf(line, slot.numberCell);
     opening::showInList(w, slot.combo, number.number.value, number.field);
     const ParameterEntry entry = parameterEntry(slot.event, w.selectedRow(slot.combo));
-    const int cell = targetCell(static_cast<int>(s) + 1, entry.parameter);
+    if (rows[s])
+      pendingParam_ = entry.parameter == 0
+                          ? PendingParam{}
+                          : PendingParam{static_cast<std::int16_t>(entry.parameter),
+                                         static_cast<std::int16_t>(entry.kind),
+                                         static_cast<std::int16_t>(slotNumber)};
+    const int cell = targetCell(slotNumber, entry.parameter);
     if (cell == 0) continue;
     const opening::ValueCell& value = valueOf(line, cell);
     const std::string_view picker = pickerFor(entry.parameter, entry.kind);
@@ -100,7 +109,6 @@ void TriggerWindow::showOpened(const opening::OpenedLine& line) {
                                                : value.number.value,
                           value.field);
   }
-  pendingParam_ = {};
 
   lineText_ = line.text;
   w.setText(kLineBox, lineText_);
