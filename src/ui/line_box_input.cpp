@@ -93,8 +93,9 @@ bool LineBoxInput::eventFilter(QObject* watched, QEvent* event) {
       break;
     }
     case QEvent::Drop: {
+      // Text dragged within the box itself is moved there, an edit like typing.
       auto* drop = static_cast<QDropEvent*>(event);
-      if (drop->mimeData()->hasText()) {
+      if (drop->mimeData()->hasText() && drop->source() != box_) {
         drop->acceptProposedAction();
         pasteOver(drop->mimeData()->text(), true);
         return true;
