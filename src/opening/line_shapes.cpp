@@ -92,7 +92,8 @@ Opening readTriggerLine(std::string_view pasted) {
     o.refusal = "Not opened: this is a team line; paste it into the team editor.";
   else
     o.refusal = "Not opened: a trigger line has " + std::to_string(game::kTriggerFieldCount) +
-                " values after the \"=\" (" + std::to_string(game::kTriggerFieldCount + kNameCells) +
+                " values after the \"=\" (" +
+                std::to_string(game::kTriggerFieldCount + kNameCells) +
                 " cells with the name and the \"=\"); this one has " + std::to_string(found) +
                 (found > game::kTriggerFieldCount ? ", too many." : ", too few.");
   o.line.reset();
@@ -104,7 +105,8 @@ Opening readTeamLine(std::string_view pasted, int recordCells) {
   if (!o.line) return o;
   std::string refusal = teamShape(*o.line, recordCells);
   if (refusal.empty()) return o;
-  if (Opening trigger = split(pasted, kTriggerCommaOnly); trigger.line && triggerShaped(*trigger.line))
+  if (Opening trigger = split(pasted, kTriggerCommaOnly);
+      trigger.line && triggerShaped(*trigger.line))
     refusal = "Not opened: this is a trigger line; paste it into the trigger editor.";
   o.refusal = std::move(refusal);
   o.line.reset();

@@ -10,8 +10,8 @@
 namespace opening {
 
 struct WholeLine {
-  std::string text;      // the line, blanks around it dropped
-  std::string refusal;   // why it is not one NAME=VALUE line, in plain words; empty when it is
+  std::string text;        // the line, blanks around it dropped
+  std::string refusal;     // why it is not one NAME=VALUE line, in plain words; empty when it is
   std::size_t equals = 0;  // where its "=" stands
 };
 

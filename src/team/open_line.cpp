@@ -43,7 +43,7 @@ opening::Opening TeamWindow::readLine(std::string_view text) const {
 }
 
 TeamState TeamWindow::saveState() const {
-  return {window(),     cells_,        lineText_,      lastCell_,   entryState_,
+  return {window(),     cells_,         lineText_,     lastCell_,   entryState_,
           classCursor_, missionCursor_, pendingParam_, optionFlags_};
 }
 
@@ -83,10 +83,9 @@ void TeamWindow::showOpened(const opening::OpenedLine& line) {
     entryState(element) = kIdle;
   optionFlags_ = valueAt(kFlagsCell).number.value;
   for (const CreationMode& mode : kCreationModes)
-    w.setValue(mode.option, optionFlags_ >= 0 && optionFlags_ < 32 &&
-                                    (optionFlags_ & kModeBits) == mode.value
-                                ? 1
-                                : 0);
+    w.setValue(
+        mode.option,
+        optionFlags_ >= 0 && optionFlags_ < 32 && (optionFlags_ & kModeBits) == mode.value ? 1 : 0);
   for (const FlagBox& box : kFlagBoxes) {
     w.hide(box.name);
     w.setValue(box.name, (optionFlags_ & box.bit) != 0 ? 1 : 0);

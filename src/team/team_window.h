@@ -123,5 +123,4 @@ class TeamWindow : public opening::OpenableModel<TeamWindow, TeamState> {
   line::BannerPictures pictures_{"A.bmp"};
 };
 
-
 }  // namespace team

@@ -104,10 +104,9 @@ void TriggerWindow::showOpened(const opening::OpenedLine& line) {
     if (entry.kind == kTyped)
       w.setText(picker, value.field);
     else
-      opening::showInList(w, picker,
-                          entry.kind == kHouse ? opening::houseRow(value.number)
-                                               : value.number.value,
-                          value.field);
+      opening::showInList(
+          w, picker, entry.kind == kHouse ? opening::houseRow(value.number) : value.number.value,
+          value.field);
   }
 
   lineText_ = line.text;

@@ -104,5 +104,4 @@ class TriggerWindow : public opening::OpenableModel<TriggerWindow, TriggerState>
   int chosenMode_ = 0;
 };
 
-
 }  // namespace trigger
