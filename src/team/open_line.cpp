@@ -48,10 +48,7 @@ TeamState TeamWindow::saveState() const {
 }
 
 void TeamWindow::restoreState(const TeamState& saved) {
-  const double left = window().left();
-  const double top = window().top();
   window().restore(saved.window);
-  window().moveTo(left, top);
   cells_ = saved.cells;
   lineText_ = saved.lineText;
   lastCell_ = saved.lastCell;

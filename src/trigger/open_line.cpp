@@ -44,10 +44,7 @@ TriggerState TriggerWindow::saveState() const {
 }
 
 void TriggerWindow::restoreState(const TriggerState& saved) {
-  const double left = window().left();
-  const double top = window().top();
   window().restore(saved.window);
-  window().moveTo(left, top);
   cells_ = saved.cells;
   lineText_ = saved.lineText;
   pendingParam_ = saved.pendingParam;

@@ -115,11 +115,12 @@ def trigger_opened_checks(line):
     house = low_byte_signed(number(line.cells[1]))
     if 0 <= house < 20:
         out.append(f"expect text Combo1 {q(HOUSES[house])}")
-    return out, rows
+    return out
 
 
-def trigger_steps(line, rows):
+def trigger_steps(line):
     """(steps, expected line) of each next step from the opened line."""
+    rows = trigger_mode(line)[1]
     steps = []
     after = line.copy()
     after.cells[1] = ",2"
@@ -142,16 +143,15 @@ def trigger_steps(line, rows):
     return steps
 
 
-def trigger_script():
-    out = [HEADER + "# Trigger lines of every control mode pasted into the trigger editor, and "
-           "each next step\n# from the opened line.", "click Command1", "window trigger"]
-    for text in TRIGGERS:
+def editor_script(intro, button, window, lines, opened_checks, next_steps):
+    """Each line pasted into its editor and checked, then each next step from it."""
+    out = [HEADER + intro, f"click {button}", f"window {window}"]
+    for text in lines:
         line = cells_of(text)
         out.append(f"\n# {text}")
         out.append(f"paste Text2 {q(text)}")
-        checks, rows = trigger_opened_checks(line)
-        out += checks
-        for steps, after in trigger_steps(line, rows):
+        out += opened_checks(line)
+        for steps, after in next_steps(line):
             out.append(f"paste Text2 {q(text)}")
             out.append(f"expect line {q(text)}")
             out += steps
@@ -245,22 +245,6 @@ def team_steps(line):
     return steps
 
 
-def team_script():
-    out = [HEADER + "# Team lines pasted into the team editor, and each next step from the "
-           "opened line.", "click Command2", "window team"]
-    for text in TEAMS:
-        line = cells_of(text)
-        out.append(f"\n# {text}")
-        out.append(f"paste Text2 {q(text)}")
-        out += team_opened_checks(line)
-        for steps, after in team_steps(line):
-            out.append(f"paste Text2 {q(text)}")
-            out.append(f"expect line {q(text)}")
-            out += steps
-            out.append(f"expect line {q(after.text())}")
-    return "\n".join(out) + "\n"
-
-
 # ---- the scenario file: every line of [Trigs] and [TeamTypes] opened as it is written ----
 
 def scenario_script():
@@ -283,7 +267,12 @@ def scenario_script():
     return "\n".join(out) + "\n"
 
 
-(HERE / "trigger_lines.script").write_text(trigger_script())
-(HERE / "team_lines.script").write_text(team_script())
+(HERE / "trigger_lines.script").write_text(editor_script(
+    "# Trigger lines of every control mode pasted into the trigger editor, and each next step\n"
+    "# from the opened line.", "Command1", "trigger", TRIGGERS, trigger_opened_checks,
+    trigger_steps))
+(HERE / "team_lines.script").write_text(editor_script(
+    "# Team lines pasted into the team editor, and each next step from the opened line.",
+    "Command2", "team", TEAMS, team_opened_checks, team_steps))
 if (HERE / "scenario.ini").exists():
     (HERE / "scenario_lines.script").write_text(scenario_script())
