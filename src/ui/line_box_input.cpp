@@ -51,13 +51,23 @@ void LineBoxInput::undo() {
   box_->deselect();
 }
 
+namespace {
+
+// An entry of the box's standard context menu: by its object name where Qt gives one, else by
+// the text Qt gives it, translated as Qt translates it ("&Paste\tCtrl+V").
+bool isEntry(const QAction* action, const char* objectName, const QString& text) {
+  return action->objectName() == QLatin1String(objectName) || action->text().startsWith(text);
+}
+
+}  // namespace
+
 void LineBoxInput::contextMenu(const QPoint& at) {
   std::unique_ptr<QMenu> menu(box_->createStandardContextMenu());
   for (QAction* action : menu->actions()) {
-    if (action->objectName() == "edit-paste") {
+    if (isEntry(action, "edit-paste", QLineEdit::tr("&Paste"))) {
       action->disconnect();
       connect(action, &QAction::triggered, this, [this] { paste(); });
-    } else if (action->objectName() == "edit-undo") {
+    } else if (isEntry(action, "edit-undo", QLineEdit::tr("&Undo"))) {
       form::WindowModel* model = model_();
       action->disconnect();
       action->setEnabled(box_->isUndoAvailable() || (model != nullptr && model->canUndoOpen()));
