@@ -5,6 +5,7 @@
 // class and mission entered in turn, each entry idle again), with the line exactly as written
 // in its cells and the cursors after the last class and the last mission.
 
+#include "game/units.h"
 #include "line/display.h"
 #include "opening/list_value.h"
 #include "team/catalogues.h"
@@ -25,9 +26,10 @@ struct ListedUnit {
 };
 
 ListedUnit listed(std::string_view code) {
+  const line::Unit* unit = game::findUnit(code);
   for (const UnitCategory& category : kCategories)
     for (std::size_t r = 0; r < category.units.size(); ++r)
-      if (category.units[r].code == code) return {&category, static_cast<int>(r)};
+      if (unit == &category.units[r]) return {&category, static_cast<int>(r)};
   return {};
 }
 
