@@ -78,8 +78,13 @@ void LineBoxInput::contextMenu(const QPoint& at) {
 }
 
 bool LineBoxInput::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != box_ || model_() == nullptr) return QObject::eventFilter(watched, event);
-  switch (event->type()) {
+  // Only the user's input asks for the model: the box hears of other events (a focus change, a
+  // hide) while its window is being destroyed too.
+  const QEvent::Type type = event->type();
+  const bool input =
+      type == QEvent::KeyPress || type == QEvent::Drop || type == QEvent::ContextMenu;
+  if (watched != box_ || !input || model_() == nullptr) return QObject::eventFilter(watched, event);
+  switch (type) {
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
       if (key->matches(QKeySequence::Paste)) {
