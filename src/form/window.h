@@ -62,9 +62,8 @@ class Window {
   // How many times a control has been brought to the top; the latest has this raised number.
   int raiseCount() const { return raiseCount_; }
 
-  // Every control's properties and the focus as they were in `saved`, a copy of this window (its
-  // place stays);
-  // the controls raised then are raised again in their order, so what lay on top lies on top.
+  // Every control's properties and the focus as they were in `saved`, a copy of this window; its
+  // place stays. The controls raised then are raised again in their order, above all others.
   void restore(const Window& saved);
 
  private:
