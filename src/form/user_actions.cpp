@@ -94,7 +94,10 @@ ActionError move(WindowModel& model, std::string_view name) {
 ActionError type(WindowModel& model, std::string_view name, std::string text) {
   if (ActionError e = refusal(model.window(), Verb::Type, name); e != ActionError::None) return e;
   focusOnto(model, name);
-  model.window().setText(name, capTyped(std::move(text)));
+  if (name == model.lineBox())
+    model.editLine(capTyped(std::move(text)));
+  else
+    model.window().setText(name, capTyped(std::move(text)));
   return ActionError::None;
 }
 

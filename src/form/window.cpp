@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #include "form/window.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace form {
@@ -64,6 +65,20 @@ void Window::show(std::string_view name) {
 
 const std::string& Window::text(std::string_view name) const {
   return control(name).text;
+}
+
+void Window::restore(const Window& saved) {
+  std::vector<const Control*> raised;
+  for (const Control& c : saved.controls_)
+    if (c.raised > 0) raised.push_back(&c);
+  std::sort(raised.begin(), raised.end(),
+            [](const Control* a, const Control* b) { return a->raised < b->raised; });
+  const int before = raiseCount_;
+  controls_ = saved.controls_;
+  for (Control& c : controls_) c.raised = 0;
+  raiseCount_ = before;
+  for (const Control* c : raised) control(c->name).raised = ++raiseCount_;
+  focus_ = saved.focus_;
 }
 
 void Window::addRow(std::string_view name, std::string row) {

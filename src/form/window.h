@@ -62,6 +62,10 @@ class Window {
   // How many times a control has been brought to the top; the latest has this raised number.
   int raiseCount() const { return raiseCount_; }
 
+  // Every control's properties and the focus as they were in `saved`, a copy of this window; its
+  // place stays. The controls raised then are raised again in their order, above all others.
+  void restore(const Window& saved);
+
  private:
   std::string caption_;
   Size outer_;

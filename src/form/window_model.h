@@ -50,6 +50,18 @@ class WindowModel {
   // A window variable by name, all its elements in order; nothing for an unknown name.
   virtual std::optional<std::vector<long>> variable(std::string_view /*name*/) const { return {}; }
 
+  // The user's own edits of the line box, for a window that opens a line written elsewhere:
+  // a paste or drop that replaced the box's whole text opens it as the line; any other edit
+  // leaves the box edited, and Return then opens the box's text and Escape puts the line back.
+  virtual void pasteLine(std::string /*text*/) {}
+  virtual void editLine(std::string /*text*/) {}
+  virtual void takeLine() {}
+  virtual void restoreLine() {}
+  // Puts the window back as it was before the line opened last, right after that opening;
+  // false when there is nothing to undo.
+  virtual bool undoOpen() { return false; }
+  virtual bool canUndoOpen() const { return false; }
+
  private:
   Window window_;
   Environment env_;

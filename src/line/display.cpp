@@ -35,11 +35,11 @@ int teamMissionCountCell(const Cells& cells) {
 namespace {
 
 void showTeam(form::Window& window, const Cells& cells, std::string& lineText, int& lastCell,
-              bool raise) {
+              int atLeast) {
   // The game reads the mission count behind the classes even when no mission follows, and a
   // line that ends before it crashes the game at scenario load: the line always reaches it.
   lastCell = std::max(lastUsedCell(cells), teamMissionCountCell(cells));
-  if (raise) lastCell = std::max(lastCell, std::min(kTeamMinimumCells, cells.count()));
+  lastCell = std::max(lastCell, std::min(atLeast, cells.count()));
   lineText = cells.join(1, lastCell);
   window.setText(kLineBox, lineText);
   window.setFocus(kLineBox);
@@ -48,12 +48,17 @@ void showTeam(form::Window& window, const Cells& cells, std::string& lineText, i
 }  // namespace
 
 void showTeamLine(form::Window& window, const Cells& cells, std::string& lineText, int& lastCell) {
-  showTeam(window, cells, lineText, lastCell, true);
+  showTeam(window, cells, lineText, lastCell, kTeamMinimumCells);
+}
+
+void showTeamLineReaching(form::Window& window, const Cells& cells, std::string& lineText,
+                          int& lastCell, int atLeast) {
+  showTeam(window, cells, lineText, lastCell, atLeast);
 }
 
 void showTeamLineUnraised(form::Window& window, const Cells& cells, std::string& lineText,
                           int& lastCell) {
-  showTeam(window, cells, lineText, lastCell, false);
+  showTeam(window, cells, lineText, lastCell, 0);
 }
 
 }  // namespace line

@@ -16,7 +16,7 @@ inline constexpr std::string_view kNameBox = "Text1";
 // Both editors show their line in the box the display steps write.
 using line::kLineBox;
 // What the game will read of the line (game/check_strip.h), below all else.
-inline constexpr std::string_view kGameCheck = "GameCheck";
+inline constexpr std::string_view kGameCheck = line::kCheckStrip;
 inline constexpr std::string_view kHouseBox = "Combo1";
 inline constexpr std::string_view kNewNameButton = "Command1";
 inline constexpr std::string_view kCountryButton = "Add1";

@@ -25,7 +25,7 @@ bool classFits(const line::Cells& cells, int classCursor, std::optional<int> pen
   const int place = nextClassCell(classCursor);
   if (place < 1 || place + 1 > cells.count()) return false;
   // The mission count behind the classes counts as used: the line must reach it.
-  if (missionCountCell(classCursor + 2) > cells.count()) return false;
+  if (missionCountCell(cursorAfterClass(classCursor)) > cells.count()) return false;
   if (classCursor == kNoEntry) return true;  // nothing moves
   // The last two cells would leave the record.
   for (int i = std::max(place, cells.count() - 1); i <= cells.count(); ++i)

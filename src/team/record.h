@@ -18,6 +18,9 @@ inline constexpr int kHouseCell = 3;
 inline constexpr int kFlagsCell = 4;
 inline constexpr int kClassCountCell = line::kTeamClassCountCell;
 inline constexpr int kNoEntry = -2;  // a cursor before its first entry
+// The class cursor of a record without even the placeholder class (an opened line whose class
+// count is 0): the first class goes where the mission count stands, moving it up.
+inline constexpr int kNoClasses = -4;
 
 // The states of a two-click entry (EntryState): idle, its controls shown, armed by the pointer.
 inline constexpr int kIdle = 0;
@@ -30,6 +33,7 @@ void writeDefaultCells(line::Cells& cells);
 // The class block ends where the mission block begins; only from the second class on does the
 // mission block lie further up.
 inline int classOffset(int classCursor) {
+  if (classCursor == kNoClasses) return -2;
   return classCursor > 0 ? classCursor : 0;
 }
 inline int missionCountCell(int classCursor) {
@@ -43,7 +47,11 @@ inline int argumentCell(int classCursor, int missionCursor) {
 }
 // The code cell of the next class; its count follows in the next cell.
 inline int nextClassCell(int classCursor) {
-  return classCursor + 13;
+  return classCursor == kNoClasses ? 11 : classCursor + 13;
+}
+// The class cursor once the next class is in.
+inline int cursorAfterClass(int classCursor) {
+  return classCursor == kNoClasses ? 0 : classCursor + 2;
 }
 
 // Whether the next class fits: its pair and the mission count behind it lie within the record,

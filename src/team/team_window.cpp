@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #include "team/team_window.h"
 
+#include <algorithm>
 #include <array>
 
 #include "form/window.h"
@@ -24,7 +25,7 @@ void emptyEntryBoxes(form::Window& w) {
 
 }  // namespace
 
-TeamWindow::TeamWindow(form::Environment env) : TabledModel(declaration(), env) {}
+TeamWindow::TeamWindow(form::Environment env) : OpenableModel(declaration(), env) {}
 
 void TeamWindow::load() {
   missionCursor_ = kNoEntry;
@@ -70,13 +71,19 @@ void TeamWindow::hideEntryControls() {
   w.hide(kCountLabel);
 }
 
+// The line reaches the mission count where the class cursor puts it, whatever the class count
+// cell of an opened line holds; a record without a class block may end before cell 13.
 void TeamWindow::showLine() {
-  line::showTeamLine(window(), cells_, lineText_, lastCell_);
+  const int missionCount = missionCountCell(classCursor_);
+  line::showTeamLineReaching(
+      window(), cells_, lineText_, lastCell_,
+      classCursor_ == kNoClasses ? missionCount : std::max(line::kTeamMinimumCells, missionCount));
   showCheck();
 }
 
 void TeamWindow::showLineUnraised() {
-  line::showTeamLineUnraised(window(), cells_, lineText_, lastCell_);
+  line::showTeamLineReaching(window(), cells_, lineText_, lastCell_,
+                             missionCountCell(classCursor_));
   showCheck();
 }
 
@@ -84,6 +91,7 @@ void TeamWindow::showCheck() {
   game::CheckStrip strip = game::checkStrip(game::LineKind::Team, lineText_);
   window().setText(kGameCheck, std::move(strip.text));
   window().control(kGameCheck).toolTip = std::move(strip.toolTip);
+  lineShown();
 }
 
 void TeamWindow::newName() {

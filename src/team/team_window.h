@@ -14,6 +14,7 @@
 #include "form/window_declaration.h"
 #include "line/banner_pictures.h"
 #include "line/cells.h"
+#include "opening/openable_model.h"
 #include "team/names.h"
 #include "team/record.h"
 #include "team/unit_codes.h"
@@ -25,7 +26,20 @@ struct PendingParam {
   int argumentSource = 0;  // 0 the target list, 1 the argument box, 3 nothing pending
 };
 
-class TeamWindow : public form::TabledModel<TeamWindow> {
+// What the undo of an opened line puts back (open_line.cpp).
+struct TeamState {
+  form::Window window;
+  line::Cells cells;
+  std::string lineText;
+  int lastCell;
+  std::array<int, 9> entryState;
+  int classCursor;
+  int missionCursor;
+  PendingParam pendingParam;
+  int optionFlags;
+};
+
+class TeamWindow : public opening::OpenableModel<TeamWindow, TeamState> {
  public:
   explicit TeamWindow(form::Environment env);
 
@@ -39,6 +53,15 @@ class TeamWindow : public form::TabledModel<TeamWindow> {
 
   // Hides every entry input of the window; changes no variable and no cell.
   void hideEntryControls();
+
+  // Opening a line written elsewhere (open_line.cpp), for opening::OpenableModel.
+  opening::Opening readLine(std::string_view text) const;
+  void showOpened(const opening::OpenedLine& line);
+  TeamState saveState() const;
+  void restoreState(const TeamState& saved);
+  // The check strip GameCheck: what the game will read of the line shown.
+  void showCheck();
+  const std::string& lineText() const { return lineText_; }
 
  private:
   // The record's head (team_window.cpp).
@@ -88,8 +111,6 @@ class TeamWindow : public form::TabledModel<TeamWindow> {
   }
   void showLine();
   void showLineUnraised();
-  // The check strip GameCheck: what the game will read of the line shown.
-  void showCheck();
 
   line::Cells cells_{kRecordCells};
   std::string lineText_;

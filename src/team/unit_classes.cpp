@@ -47,7 +47,7 @@ void TeamWindow::categoryClick(const UnitCategory& category) {
         window().hide(kCountBox);
         window().hide(kCountLabel);
         state = kIdle;
-        classCursor_ += 2;
+        classCursor_ = cursorAfterClass(classCursor_);
         cells_[kClassCountCell] = "," + line::integerText((classCursor_ + 2) / 2);
       } else {
         // Refused: the record stays whole and the entry stays armed in view, so the user can

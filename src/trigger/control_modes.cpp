@@ -18,8 +18,12 @@ void TriggerWindow::chooseMode(int option) {
   cells_[kEventControlCell] = mode.eventControl;
   cells_[kActionControlCell] = mode.actionControl;
   showLine();
+  showModeRows(mode.rows);
+}
+
+void TriggerWindow::showModeRows(const std::array<bool, 4>& rows) {
   for (std::size_t row = 0; row < kEntrySlots.size(); ++row) {
-    if (!mode.rows[row]) continue;
+    if (!rows[row]) continue;
     window().show(kEntrySlots[row].combo);
     window().show(kEntrySlots[row].insertButton);
     window().show(kEntrySlots[row].label);

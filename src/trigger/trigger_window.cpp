@@ -9,7 +9,7 @@
 
 namespace trigger {
 
-TriggerWindow::TriggerWindow(form::Environment env) : TabledModel(declaration(), env) {}
+TriggerWindow::TriggerWindow(form::Environment env) : OpenableModel(declaration(), env) {}
 
 std::optional<std::vector<long>> TriggerWindow::variable(std::string_view name) const {
   if (name == "PendingParam")
@@ -26,6 +26,7 @@ void TriggerWindow::showCheck() {
   game::CheckStrip strip = game::checkStrip(game::LineKind::Trigger, lineText_);
   window().setText(kGameCheck, std::move(strip.text));
   window().control(kGameCheck).toolTip = std::move(strip.toolTip);
+  lineShown();
 }
 
 void TriggerWindow::writeDefaults(int firstCell) {

@@ -5,6 +5,7 @@
 // function per handler, reached through the handler table of its declaration
 // (window_declaration.cpp).
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -14,6 +15,7 @@
 #include "form/window_declaration.h"
 #include "line/banner_pictures.h"
 #include "line/cells.h"
+#include "opening/openable_model.h"
 #include "trigger/record.h"
 
 namespace trigger {
@@ -25,7 +27,16 @@ struct PendingParam {
   std::int16_t slot = 0;       // the entry slot 1..4 whose parameter it is
 };
 
-class TriggerWindow : public form::TabledModel<TriggerWindow> {
+// What the undo of an opened line puts back (open_line.cpp).
+struct TriggerState {
+  form::Window window;
+  line::Cells cells;
+  std::string lineText;
+  PendingParam pendingParam;
+  int chosenMode;
+};
+
+class TriggerWindow : public opening::OpenableModel<TriggerWindow, TriggerState> {
  public:
   explicit TriggerWindow(form::Environment env);
 
@@ -36,6 +47,14 @@ class TriggerWindow : public form::TabledModel<TriggerWindow> {
   int cellCount() const override { return cells_.count(); }
   std::string cell(int index) const override { return cells_[index]; }
   std::optional<std::vector<long>> variable(std::string_view name) const override;
+
+  // Opening a line written elsewhere (open_line.cpp), for opening::OpenableModel.
+  opening::Opening readLine(std::string_view text) const;
+  void showOpened(const opening::OpenedLine& line);
+  TriggerState saveState() const;
+  void restoreState(const TriggerState& saved);
+  void showCheck();
+  const std::string& lineText() const { return lineText_; }
 
  private:
   // Handlers of the record's head (head.cpp).
@@ -67,8 +86,8 @@ class TriggerWindow : public form::TabledModel<TriggerWindow> {
   void leftStripMove() { pictures_.showLeftStrip(window()); }
 
   void showLine();
-  // The check strip GameCheck: what the game will read of the line shown.
-  void showCheck();
+  // The check strip GameCheck (what the game will read of the line shown) is showCheck().
+  void showModeRows(const std::array<bool, 4>& rows);
   void takeBoxIntoCell(std::string_view box, int cell);
   void writeDefaults(int firstCell);
   void hideInsertRows();

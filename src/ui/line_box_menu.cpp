@@ -2,18 +2,13 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #include "ui/line_box_menu.h"
 
-#include <QLineEdit>
 #include <QMenu>
-#include <memory>
 
 namespace ui {
 
-void showLineBoxMenu(QLineEdit& lineBox, const QPoint& globalPos,
-                     std::span<const LineBoxEntry> entries) {
-  const std::unique_ptr<QMenu> menu(lineBox.createStandardContextMenu());
-  menu->addSeparator();
-  for (const LineBoxEntry& entry : entries) menu->addAction(entry.caption, entry.run);
-  menu->exec(globalPos);
+void addLineBoxEntries(QMenu& menu, std::span<const LineBoxEntry> entries) {
+  menu.addSeparator();
+  for (const LineBoxEntry& entry : entries) menu.addAction(entry.caption, entry.run);
 }
 
 }  // namespace ui

@@ -8,8 +8,7 @@
 #include <functional>
 #include <span>
 
-class QLineEdit;
-class QPoint;
+class QMenu;
 
 namespace ui {
 
@@ -19,7 +18,6 @@ struct LineBoxEntry {
 };
 
 // Shows the menu at `globalPos` until the user picks an entry or leaves it.
-void showLineBoxMenu(QLineEdit& lineBox, const QPoint& globalPos,
-                     std::span<const LineBoxEntry> entries);
+void addLineBoxEntries(QMenu& menu, std::span<const LineBoxEntry> entries);
 
 }  // namespace ui

@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,6 +22,7 @@
 #include "ui/caption_button.h"
 #include "ui/editable_combo.h"
 #include "ui/light_controls_style.h"
+#include "ui/line_box_input.h"
 #include "ui/line_box_menu.h"
 #include "ui/line_copy.h"
 #include "ui/plain_tool_tips.h"
@@ -124,6 +124,14 @@ WindowWidget::WindowWidget(form::WindowModel& model, const layout::WindowLayout&
   setAttribute(Qt::WA_DeleteOnClose, false);
   createGui();
   connectEvents();
+  if (auto* line = qobject_cast<QLineEdit*>(builtWidget(model_->lineBox())))
+    new LineBoxInput(
+        line, [this] { return model_; },
+        [this] {
+          updateControls();
+          applyModelFocus();
+        },
+        {{QStringLiteral("Copy line"), [this] { copyLine(); }}});
   updateControls();
 }
 
@@ -364,8 +372,14 @@ void WindowWidget::connectEvents(QWidget* only) {
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
       connect(edit, &QLineEdit::textEdited, this, [this, control, edit] {
         if (updating_ || model_ == nullptr) return;
-        model_->window().setText(control, typedText(edit).toStdString());
         model_->window().setFocus(control);
+        if (control == model_->lineBox()) {
+          // The line box's own edit: the model marks it edited and says so in the strip.
+          model_->editLine(typedText(edit).toStdString());
+          updateControls();
+          return;
+        }
+        model_->window().setText(control, typedText(edit).toStdString());
       });
     }
   }
@@ -451,14 +465,6 @@ bool WindowWidget::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Wheel:
       if (auto* combo = qobject_cast<QComboBox*>(watched); combo != nullptr && !combo->hasFocus())
         return true;
-      break;
-    case QEvent::ContextMenu:
-      if (auto* line = qobject_cast<QLineEdit*>(watched);
-          line != nullptr && line == widgetFor(model_->lineBox())) {
-        const LineBoxEntry entries[] = {{"Copy line", [this] { copyLine(); }}};
-        showLineBoxMenu(*line, static_cast<QContextMenuEvent*>(event)->globalPos(), entries);
-        return true;
-      }
       break;
     case QEvent::KeyPress: {
       if (!model_->lineBox().empty() && copiesTheLine(watched, event)) {

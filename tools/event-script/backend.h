@@ -26,6 +26,11 @@ class Backend {
   virtual void move(app::WindowId window, std::string_view control) = 0;
   virtual void type(app::WindowId window, std::string_view control, const std::string& text) = 0;
   virtual void choose(app::WindowId window, std::string_view control, int row) = 0;
+  // The user pastes the text over the control's selected text (Ctrl+V): in the line box, what
+  // the last handler selected; another box the user has clicked and selected whole first.
+  virtual void paste(app::WindowId window, std::string_view control, const std::string& text) = 0;
+  // The user presses Return, Escape or Ctrl+Z in a text box.
+  virtual void key(app::WindowId window, std::string_view control, std::string_view key) = 0;
   // The user presses Tab on the control before this one in the tab order.
   virtual void tab(app::WindowId window, std::string_view control) = 0;
   // The user presses the key where the window's focus is.

@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #include "model_backend.h"
 
+#include "form/typed_text.h"
 #include "form/user_actions.h"
 #include "layout/layout.h"
 #include "layout/stacking.h"
@@ -13,8 +14,14 @@ void ModelBackend::start(form::Environment env) {
   program_->start();
 }
 
+void ModelBackend::noteSelection(app::WindowId window, bool whole) {
+  const form::WindowModel& m = model(window);
+  lineSelected_[window] = whole && !m.lineBox().empty() && m.window().focus() == m.lineBox();
+}
+
 void ModelBackend::click(app::WindowId window, std::string_view control) {
   form::click(model(window), control);
+  noteSelection(window, true);
 }
 
 void ModelBackend::move(app::WindowId window, std::string_view control) {
@@ -23,15 +30,48 @@ void ModelBackend::move(app::WindowId window, std::string_view control) {
 
 void ModelBackend::type(app::WindowId window, std::string_view control, const std::string& text) {
   form::type(model(window), control, text);
+  noteSelection(window, false);
 }
 
 void ModelBackend::choose(app::WindowId window, std::string_view control, int row) {
   form::choose(model(window), control, row);
+  noteSelection(window, false);
+}
+
+void ModelBackend::paste(app::WindowId window, std::string_view control, const std::string& text) {
+  form::WindowModel& m = model(window);
+  if (control != m.lineBox()) {
+    form::type(m, control, text);
+    noteSelection(window, false);
+    return;
+  }
+  // Over the whole text the paste opens the line; anywhere else it is an edit of the box.
+  const bool whole = lineSelected_[window] || m.window().text(control).empty();
+  m.window().setFocus(control);
+  if (whole) {
+    m.pasteLine(form::capTyped(text));
+  } else {
+    m.editLine(form::capTyped(m.window().text(control) + text));
+  }
+  noteSelection(window, whole);
+}
+
+void ModelBackend::key(app::WindowId window, std::string_view control, std::string_view key) {
+  form::WindowModel& m = model(window);
+  if (control != m.lineBox()) return;
+  m.window().setFocus(control);
+  if (key == "Return") m.takeLine();
+  if (key == "Escape") m.restoreLine();
+  // Ctrl+Z undoes an opening; otherwise the box's own undo of typing, which the scripts leave
+  // to the widgets.
+  if (key == "Ctrl+Z") m.undoOpen();
+  noteSelection(window, true);
 }
 
 void ModelBackend::tab(app::WindowId window, std::string_view control) {
   form::WindowModel& m = model(window);
   if (m.window().focus() != control) form::focusByUser(m, control);
+  noteSelection(window, true);
 }
 
 void ModelBackend::key(app::WindowId window, form::Key key) {

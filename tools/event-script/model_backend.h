@@ -3,6 +3,7 @@
 #pragma once
 // Drives the plain window models, with the toolkit behaviour of the form around each handler.
 
+#include <map>
 #include <memory>
 
 #include "backend.h"
@@ -18,6 +19,8 @@ class ModelBackend : public Backend {
   void move(app::WindowId window, std::string_view control) override;
   void type(app::WindowId window, std::string_view control, const std::string& text) override;
   void choose(app::WindowId window, std::string_view control, int row) override;
+  void paste(app::WindowId window, std::string_view control, const std::string& text) override;
+  void key(app::WindowId window, std::string_view control, std::string_view key) override;
   void tab(app::WindowId window, std::string_view control) override;
   void key(app::WindowId window, form::Key key) override;
   void close(app::WindowId window) override;
@@ -36,7 +39,11 @@ class ModelBackend : public Backend {
 
  private:
   form::WindowModel& model(app::WindowId window) { return *program_->model(window); }
+  // After a step, whether the line box of a window holds the focus with its whole text
+  // selected, as the binding leaves it after every handler and the toolkit after a Tab.
+  void noteSelection(app::WindowId window, bool whole);
   std::unique_ptr<app::Program> program_;
+  std::map<app::WindowId, bool> lineSelected_;
 };
 
 }  // namespace script

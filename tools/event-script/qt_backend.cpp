@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -124,6 +125,36 @@ void QtBackend::type(app::WindowId window, std::string_view control, const std::
   QTest::mouseClick(spot.widget, Qt::LeftButton, Qt::NoModifier, spot.at);
   settle();
   enterText(edit, text);
+  settle();
+}
+
+QLineEdit* QtBackend::editOf(app::WindowId window, std::string_view control) {
+  QWidget& w = widget(window, control);
+  QLineEdit* edit = qobject_cast<QLineEdit*>(&w);
+  if (auto* combo = qobject_cast<QComboBox*>(&w)) edit = combo->lineEdit();
+  if (edit == nullptr) throw std::logic_error("no text to type into");
+  return edit;
+}
+
+void QtBackend::paste(app::WindowId window, std::string_view control, const std::string& text) {
+  QLineEdit* edit = editOf(window, control);
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+  if (control != program_->model(window)->lineBox()) {
+    // Another box: the user clicks it and selects its whole text first.
+    const Spot spot = spotOf(window, control);
+    QTest::mouseClick(spot.widget, Qt::LeftButton, Qt::NoModifier, spot.at);
+    settle();
+    edit->selectAll();
+  }
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  settle();
+}
+
+void QtBackend::key(app::WindowId window, std::string_view control, std::string_view key) {
+  QLineEdit* edit = editOf(window, control);
+  if (key == "Return") QTest::keyClick(edit, Qt::Key_Return);
+  if (key == "Escape") QTest::keyClick(edit, Qt::Key_Escape);
+  if (key == "Ctrl+Z") QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
   settle();
 }
 

@@ -9,6 +9,8 @@
 #include "ui/picture_store.h"
 #include "ui/window_set.h"
 
+class QLineEdit;
+
 namespace script {
 
 class QtBackend : public Backend {
@@ -23,6 +25,8 @@ class QtBackend : public Backend {
   void move(app::WindowId window, std::string_view control) override;
   void type(app::WindowId window, std::string_view control, const std::string& text) override;
   void choose(app::WindowId window, std::string_view control, int row) override;
+  void paste(app::WindowId window, std::string_view control, const std::string& text) override;
+  void key(app::WindowId window, std::string_view control, std::string_view key) override;
   void tab(app::WindowId window, std::string_view control) override;
   void key(app::WindowId window, form::Key key) override;
   void close(app::WindowId window) override;
@@ -53,6 +57,7 @@ class QtBackend : public Backend {
   ui::WindowWidget& windowWidget(app::WindowId window);
   QWidget& widget(app::WindowId window, std::string_view control);
   static void settle();
+  QLineEdit* editOf(app::WindowId window, std::string_view control);
 
   // The decoded pictures: the environment's picture source, which the runner owns.
   const ui::PictureStore* pictures_ = nullptr;

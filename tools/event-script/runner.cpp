@@ -124,6 +124,11 @@ class FileRun {
       const form::Control& c = control(words[1].text);
       reach(form::Verb::Type, c);
       backend_.type(current_, c.name, words[2].text);
+    } else if (verb == "paste") {
+      arity(words, 3);
+      const form::Control& c = control(words[1].text);
+      reach(form::Verb::Type, c);
+      backend_.paste(current_, c.name, words[2].text);
     } else if (verb == "choose") {
       arity(words, 3);
       const form::Control& c = control(words[1].text);
@@ -254,12 +259,24 @@ class FileRun {
         {"Tab", form::Key::Tab},    {"Shift+Tab", form::Key::ShiftTab}, {"Up", form::Key::Up},
         {"Down", form::Key::Down},  {"Left", form::Key::Left},          {"Right", form::Key::Right},
         {"Space", form::Key::Space}};
+    // The keys a text box takes for its own: the line box opens, restores or undoes with them.
+    static constexpr std::string_view kTextKeys[] = {"Return", "Escape", "Ctrl+Z"};
+    const form::Window& w = model().window();
+    if (std::find(std::begin(kTextKeys), std::end(kTextKeys), name) != std::end(kTextKeys)) {
+      if (w.focus().empty())
+        throw StepError{"no control of the window holds the focus for " + name};
+      const form::Control& c = control(w.focus());
+      if (c.kind != form::Kind::TextBox)
+        throw StepError{name + " goes to a text box here, not to " + c.name};
+      reach(form::Verb::Type, c);
+      backend_.key(current_, c.name, name);
+      return;
+    }
     const auto* found = std::find_if(std::begin(kKeys), std::end(kKeys),
                                      [&](const auto& k) { return k.first == name; });
     if (found == std::end(kKeys))
       throw StepError{"unknown key " + quote(name) +
-                      " (Tab, Shift+Tab, Up, Down, Left, Right, Space)"};
-    const form::Window& w = model().window();
+                      " (Tab, Shift+Tab, Up, Down, Left, Right, Space, Return, Escape, Ctrl+Z)"};
     switch (form::keyRefusal(w, found->second)) {
       case form::ActionError::None:
         break;

@@ -31,11 +31,15 @@ SplitResult split(std::string_view line) {
           break;
         }
         if (c == '\\') {
-          if (i >= line.size() || (line[i] != '"' && line[i] != '\\')) {
-            result.error = "a backslash in a quoted word must be followed by \" or \\";
+          // \r, \n and \t stand for a CR, a line feed and a tab, as pasted text holds them.
+          const char escaped = i < line.size() ? line[i] : '\0';
+          if (escaped != '"' && escaped != '\\' && escaped != 'r' && escaped != 'n' &&
+              escaped != 't') {
+            result.error = "a backslash in a quoted word must be followed by \", \\, r, n or t";
             return result;
           }
-          c = line[i++];
+          ++i;
+          c = escaped == 'r' ? '\r' : escaped == 'n' ? '\n' : escaped == 't' ? '\t' : escaped;
         }
         word.text += c;
       }

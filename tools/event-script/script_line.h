@@ -21,8 +21,8 @@ struct Line {
 };
 
 // Splits a line into words: blanks separate them, "#" outside quotes starts a comment, and a
-// double-quoted word may hold blanks, with \" and \\ for a quote and a backslash. Returns the
-// reason when the line is malformed.
+// double-quoted word may hold blanks, with \" and \\ for a quote and a backslash, \r, \n and \t for
+// a CR, a line feed and a tab. Returns the reason when the line is malformed.
 struct SplitResult {
   std::vector<Word> words;
   std::optional<std::string> error;
