@@ -26,10 +26,11 @@ struct ListedUnit {
 };
 
 ListedUnit listed(std::string_view code) {
-  const line::Unit* unit = game::findUnit(code);
+  const game::GameUnit* unit = game::findUnit(code);
+  if (unit == nullptr) return {};
   for (const UnitCategory& category : kCategories)
     for (std::size_t r = 0; r < category.units.size(); ++r)
-      if (unit == &category.units[r]) return {&category, static_cast<int>(r)};
+      if (category.units[r].code == unit->code) return {&category, static_cast<int>(r)};
   return {};
 }
 
