@@ -31,20 +31,33 @@ void readEntry(const PhysicalLine& line, Entry& e) {
   e.kept = line.text.substr(0, kKeptLineLength);
   if (e.kept.size() > line.length) e.kept = e.kept.substr(0, line.length);
   e.cut = line.length > kKeptLineLength;
-  e.comment = e.kept.find(';');
   std::size_t begin = 0;
-  std::size_t end = e.comment == std::string_view::npos ? e.kept.size() : e.comment;
+  std::size_t end = e.kept.size();
   trim(e.kept, begin, end);
+  // INI.CPP INIClass::Load: a line that begins with '[' and holds a ']' anywhere is a header,
+  // comment or not; the name is what stands between them, trimmed. A '[' without a ']' is no
+  // header: the line is read as an entry of the section before.
+  if (begin < end && e.kept[begin] == '[') {
+    const std::size_t close = e.kept.find(']', begin);
+    if (close != std::string_view::npos) {
+      e.kind = Entry::Kind::Section;
+      e.contentBegin = begin;
+      e.contentEnd = close + 1;
+      std::size_t nameBegin = begin + 1, nameEnd = close;
+      trim(e.kept, nameBegin, nameEnd);
+      e.section = e.kept.substr(nameBegin, nameEnd - nameBegin);
+      e.comment = std::string_view::npos;
+      return;
+    }
+  }
+  e.comment = e.kept.find(';');
+  if (e.comment != std::string_view::npos) {
+    end = e.comment;
+    trim(e.kept, begin, end);
+  }
   e.contentBegin = begin;
   e.contentEnd = end;
   if (begin == end) return;
-  if (e.kept[begin] == '[') {
-    const std::size_t close = e.kept.find(']', begin);
-    const std::size_t nameEnd = close == std::string_view::npos || close > end ? end : close;
-    e.kind = Entry::Kind::Section;
-    e.section = e.kept.substr(begin + 1, nameEnd - begin - 1);
-    return;
-  }
   const std::size_t equals = e.kept.find('=', begin);
   if (equals == std::string_view::npos || equals >= end) {
     e.kind = Entry::Kind::NoEquals;

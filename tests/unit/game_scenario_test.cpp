@@ -123,7 +123,7 @@ TEST(GameScenario, PiecesOfAnySizeGiveTheSameReport) {
     for (std::size_t size : {1U, 2U, 7U, 64U}) {
       SCOPED_TRACE(fc.file + " in pieces of " + std::to_string(size));
       game::ScenarioCheck check;
-      for (std::size_t at = 0; at < text.size() && !check.stopped(); at += size)
+      for (std::size_t at = 0; at < text.size(); at += size)
         check.feed(std::string_view(text).substr(at, size));
       const game::FileReport pieces = check.finish();
       EXPECT_EQ(shown(pieces), shown(whole));
