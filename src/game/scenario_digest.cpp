@@ -34,22 +34,32 @@ void SavedFormDigest::section(std::string_view name) {
 }
 
 void SavedFormDigest::entry(std::string_view key, std::string_view value) {
-  line_.clear();
   if (!open_) {
     open_ = true;
-    line_.append("[").append(name_).append("]\r\n");
+    held_.append("[").append(name_).append("]\r\n");
   }
-  line_.append(key).append("=").append(value).append("\r\n");
-  sha_.add(line_);
+  held_.append(key).append("=").append(value);
+  add("\r\n");
 }
 
 void SavedFormDigest::endSection() {
-  if (open_) sha_.add("\r\n");
+  if (open_) add("\r\n");
   open_ = false;
+}
+
+// Most files have no [Digest], which comes last: the form waits in a buffer of its own size,
+// up to a bound, and is hashed only when a digest asks for it.
+void SavedFormDigest::add(std::string_view bytes) {
+  held_.append(bytes);
+  if (held_.size() < kHeld) return;
+  sha_.add(held_);
+  held_.clear();
 }
 
 Sha1::Digest SavedFormDigest::finish() {
   endSection();
+  sha_.add(held_);
+  held_.clear();
   return sha_.finish();
 }
 

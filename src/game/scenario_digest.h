@@ -23,11 +23,13 @@ class SavedFormDigest {
 
  private:
   void endSection();
+  void add(std::string_view bytes);
 
+  static constexpr std::size_t kHeld = 1 << 20;
   Sha1 sha_;
+  std::string held_;
   std::string name_;
   bool open_ = false;
-  std::string line_;
 };
 
 // The digest stored in [Digest], read from the values of its entries in order as the game
