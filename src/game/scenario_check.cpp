@@ -174,8 +174,8 @@ void ScenarioCheck::endLine() {
   if (nulAt_ < kKeptLineLength) {
     const std::string_view rest =
         std::string_view(buffer_).substr(0, kKeptLineLength).substr(nulAt_ + 1);
-    const bool hides = std::any_of(rest.begin(), rest.end(),
-                                   [](char c) { return c != '\0' && !isBlank(c); });
+    const bool hides =
+        std::any_of(rest.begin(), rest.end(), [](char c) { return c != '\0' && !isBlank(c); });
     if (hides)
       report(Severity::Warning, kNoField, nulAt_, nulAt_ + 1,
              "a NUL byte: the game ends the line here and loses the rest of it");
@@ -327,7 +327,7 @@ void ScenarioCheck::sectionLine(const PhysicalLine& line) {
   if (!reading_.isEntry()) return;
   keptEntry(e);
   const std::size_t sameKey = sameKeyLine(e.key());
-  if (sameKey > 0)
+  if (sameKey > 0 && roomFor(Severity::Warning))
     report(Severity::Warning, kNoField, e.keyBegin, e.keyEnd,
            "the key " + quoted(e.key()) + " is on line " + std::to_string(sameKey) +
                " too: the game gives both lines the text of one of them, and the other is lost");
@@ -398,6 +398,15 @@ void ScenarioCheck::names(const Entry& e, int index, bool sameKey) {
   }
   table.lines.push_back(line_);
   shown.emplace_back(name);
+}
+
+// Counts a diagnostic that the report has no room for, before its message is made; true when
+// there is room.
+bool ScenarioCheck::roomFor(Severity s) {
+  if (report_.diagnostics.size() < kMaxReported) return true;
+  (s == Severity::Error ? report_.errors : report_.warnings) += 1;
+  ++report_.notShown;
+  return false;
 }
 
 // Columns of the current line as the game reads it.

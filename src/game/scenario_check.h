@@ -85,6 +85,7 @@ class ScenarioCheck {
   void basicEntry(const Entry& e);
   void sectionLine(const PhysicalLine& line);
   void names(const Entry& e, int index, bool sameKey);
+  bool roomFor(Severity s);
   void report(Severity s, int field, std::size_t begin, std::size_t end, std::string message);
   void record(std::size_t line, Severity s, int field, std::size_t begin, std::size_t end,
               std::string message);

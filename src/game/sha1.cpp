@@ -43,8 +43,8 @@ Sha1::Digest Sha1::finish() {
     partialSize_ = 0;
   }
   std::memset(partial_.data() + partialSize_, 0, 56 - partialSize_);
-  for (int i = 0; i < 8; ++i) partial_[56 + static_cast<std::size_t>(i)] =
-      static_cast<unsigned char>(bits >> (56 - 8 * i));
+  for (int i = 0; i < 8; ++i)
+    partial_[56 + static_cast<std::size_t>(i)] = static_cast<unsigned char>(bits >> (56 - 8 * i));
   block(partial_.data());
   Digest out{};
   for (std::size_t i = 0; i < 20; ++i)

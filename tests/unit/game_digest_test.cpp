@@ -93,7 +93,7 @@ TEST(GameDigest, StoredDigestReadsBase64AcrossValues) {
 TEST(GameDigest, StoredDigestDecodesTheRfcVectors) {
   // A 20-byte digest made of each vector's bytes and the base64 of the rest: 'f' + 19 bytes.
   const std::vector<std::pair<std::string, std::string>> vectors = {
-      {"f", "Zg=="},       {"fo", "Zm8="},         {"foo", "Zm9v"},
+      {"f", "Zg=="},        {"fo", "Zm8="},        {"foo", "Zm9v"},
       {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
   };
   for (const auto& [bytes, text] : vectors) {
@@ -103,7 +103,8 @@ TEST(GameDigest, StoredDigestDecodesTheRfcVectors) {
     stored.value(text);
     for (int i = 0; i < 7; ++i) stored.value("AAAA");
     game::Sha1::Digest expected{};
-    for (std::size_t i = 0; i < bytes.size(); ++i) expected[i] = static_cast<unsigned char>(bytes[i]);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+      expected[i] = static_cast<unsigned char>(bytes[i]);
     // A vector that ends with '=' padding: its group gives fewer bytes, zeros follow.
     EXPECT_TRUE(stored.matches(expected));
   }
@@ -134,8 +135,8 @@ std::string withDigest(const std::string& body) {
   static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string b64;
   for (std::size_t i = 0; i < d.size(); i += 3) {
-    const unsigned v = (d[i] << 16) | ((i + 1 < d.size() ? d[i + 1] : 0) << 8) |
-                       (i + 2 < d.size() ? d[i + 2] : 0);
+    const unsigned v =
+        (d[i] << 16) | ((i + 1 < d.size() ? d[i + 1] : 0) << 8) | (i + 2 < d.size() ? d[i + 2] : 0);
     b64 += digits[(v >> 18) & 63];
     b64 += digits[(v >> 12) & 63];
     b64 += i + 1 < d.size() ? digits[(v >> 6) & 63] : '=';
@@ -155,7 +156,8 @@ TEST(GameDigest, TheCheckComparesTheDigestWithTheFile) {
   const std::vector<Case> cases = {
       {"[Basic]\nNewINIFormat=3\n[Trigs]\n" + line, false},
       {"; before the first header\n[ Basic ]\r\nNewINIFormat = 3 ; the layout\r\n[Empty]\n"
-       "[Trigs]\n" + line + "nothing=\n",
+       "[Trigs]\n" +
+           line + "nothing=\n",
        false},
       {"[Basic]\nNewINIFormat=3\n[Trigs]\n" + line + "U=1\n", true},
       {"[Basic]\nNewINIFormat=3\n[Trigs]\n" + line + "[Other]\nK=V\n", true},
@@ -172,8 +174,8 @@ TEST(GameDigest, TheCheckComparesTheDigestWithTheFile) {
         EXPECT_EQ(d.diagnostic.severity, game::Severity::Error);
         EXPECT_NE(d.diagnostic.message.find("delete the [Digest] section"), std::string::npos);
         const std::string before = text.substr(0, text.find("[Digest]"));
-        EXPECT_EQ(d.line, 1 + static_cast<std::size_t>(
-                                  std::count(before.begin(), before.end(), '\n')));
+        EXPECT_EQ(d.line,
+                  1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')));
       }
     EXPECT_EQ(digestErrors, c.stale ? 1U : 0U);
   }
