@@ -8,9 +8,18 @@ namespace game {
 
 namespace {
 
+// READLINE.CPP strtrimcpp trims the whole line of every isspace character.
 void trim(std::string_view text, std::size_t& begin, std::size_t& end) {
   while (begin < end && isBlank(text[begin])) ++begin;
   while (end > begin && isBlank(text[end - 1])) --end;
+}
+
+// MISCASM.CPP strtrim, which trims a section's name, a key, a value and the text before a
+// comment, takes only spaces and tabs.
+void trimSpaces(std::string_view text, std::size_t& begin, std::size_t& end) {
+  const auto space = [](char c) { return c == ' ' || c == '\t'; };
+  while (begin < end && space(text[begin])) ++begin;
+  while (end > begin && space(text[end - 1])) --end;
 }
 
 }  // namespace
@@ -44,7 +53,7 @@ void readEntry(const PhysicalLine& line, Entry& e) {
       e.contentBegin = begin;
       e.contentEnd = close + 1;
       std::size_t nameBegin = begin + 1, nameEnd = close;
-      trim(e.kept, nameBegin, nameEnd);
+      trimSpaces(e.kept, nameBegin, nameEnd);
       e.section = e.kept.substr(nameBegin, nameEnd - nameBegin);
       e.comment = std::string_view::npos;
       return;
@@ -53,7 +62,7 @@ void readEntry(const PhysicalLine& line, Entry& e) {
   e.comment = e.kept.find(';');
   if (e.comment != std::string_view::npos) {
     end = e.comment;
-    trim(e.kept, begin, end);
+    trimSpaces(e.kept, begin, end);
   }
   e.contentBegin = begin;
   e.contentEnd = end;
@@ -65,10 +74,10 @@ void readEntry(const PhysicalLine& line, Entry& e) {
   }
   e.keyBegin = begin;
   e.keyEnd = equals;
-  trim(e.kept, e.keyBegin, e.keyEnd);
+  trimSpaces(e.kept, e.keyBegin, e.keyEnd);
   e.valueBegin = equals + 1;
   e.valueEnd = end;
-  trim(e.kept, e.valueBegin, e.valueEnd);
+  trimSpaces(e.kept, e.valueBegin, e.valueEnd);
   if (e.keyBegin == e.keyEnd)
     e.kind = Entry::Kind::EmptyKey;
   else if (e.valueBegin == e.valueEnd)

@@ -158,6 +158,8 @@ TEST(GameFileReading, SectionHeaders) {
       {"[A]B]", true, "A"},
       {"[]", true, ""},
       {"[Trigs=1", false, ""},
+      {"[\vTrigs]", true, "\vTrigs"},
+      {"\v[Trigs]\f", true, "Trigs"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
@@ -171,6 +173,10 @@ TEST(GameFileReading, SectionHeaders) {
   const game::Entry entry = game::readEntry({"[Trigs=1", 8});
   EXPECT_EQ(entry.kind, game::Entry::Kind::KeyValue);
   EXPECT_EQ(entry.key(), "[Trigs");
+  // A key and a value lose their spaces and tabs, not other blanks.
+  const game::Entry blanks = game::readEntry({"T \v= \f1\t", 8});
+  EXPECT_EQ(blanks.key(), "T \v");
+  EXPECT_EQ(blanks.value(), "\f1");
 }
 
 // INI.CPP INIClass::Get_Int.
