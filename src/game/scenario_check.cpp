@@ -244,15 +244,11 @@ void ScenarioCheck::keptEntry(const Entry& e) {
 // Find_Entry finds an entry by the CRC of its key, case and all: two entries of one key are
 // one entry to Get_String, and Entry_Count still counts both.
 std::size_t ScenarioCheck::sameKeyLine(std::string_view key) {
-  const auto [at, added] = keys_.try_emplace(std::string(key), line_);
-  if (!added) return at->second;
-  if (keys_.size() > kMaxKeys) keys_.erase(at);
-  return 0;
+  return keys_.insert(key, line_);
 }
 
 void ScenarioCheck::endSection() {
-  if (sectionEntries_ > 0 && repeatOf_ == 0 && sections_.size() < kMaxKeys)
-    sections_.emplace(sectionName_, sectionLine_);
+  if (sectionEntries_ > 0 && repeatOf_ == 0) sections_.insert(sectionName_, sectionLine_);
   if (section_ == Section::Digest && sectionEntries_ > 0) ++digestSections_;
   sectionEntries_ = 0;
   keys_.clear();
@@ -267,8 +263,7 @@ void ScenarioCheck::section(const Entry& e) {
   sectionEnd_ = fileColumn(e.contentEnd - 1) + 1;
   // INI.CPP INIClass::Find_Section finds a section by the CRC of its name, and of two that
   // the game kept, the one its sorted index finds first.
-  const auto first = sections_.find(sectionName_);
-  repeatOf_ = first == sections_.end() ? 0 : first->second;
+  repeatOf_ = sections_.find(sectionName_);
   savedForm_.section(name);
   if (name == kDigest) {
     section_ = Section::Digest;

@@ -11,11 +11,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "game/diagnostic.h"
 #include "game/explain.h"
+#include "game/key_table.h"
 #include "game/line_check.h"
 #include "game/scenario_digest.h"
 
@@ -64,8 +64,6 @@ class ScenarioCheck {
 
  private:
   enum class Section { None, Basic, Trigs, TeamTypes, Digest, Other };
-  // The most section names, and keys of one section, kept to find those that come twice.
-  static constexpr std::size_t kMaxKeys = 4096;
   struct PendingReference {
     std::size_t line;
     Reference reference;
@@ -113,8 +111,8 @@ class ScenarioCheck {
   std::size_t sectionLine_ = 0, sectionBegin_ = 0, sectionEnd_ = 0;
   std::size_t sectionEntries_ = 0;
   std::size_t repeatOf_ = 0;  // the line of the first section of this name, or 0
-  std::unordered_map<std::string, std::size_t> sections_;
-  std::unordered_map<std::string, std::size_t> keys_;  // of [Trigs] or [TeamTypes]: their lines
+  KeyTable sections_;
+  KeyTable keys_;  // of [Trigs] or [TeamTypes]
   // The [Digest] rule.
   SavedFormDigest savedForm_;
   StoredDigest storedDigest_;

@@ -189,3 +189,22 @@ TEST(GameFileReading, IntegersAsGetIntReadsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Keys are found among many: the table grows past its first slots.
+TEST(GameFileReading, OneKeyTwiceAmongMany) {
+  std::string text = kHead + "[TeamTypes]\n";
+  for (int i = 0; i < 300; ++i) text += "Team" + std::to_string(i) + "=" + kTeam + "\n";
+  text += "Team7=" + kTeam + "\nTeam299=" + kTeam + "\n";
+  const game::FileReport r = game::checkScenario(text);
+  std::vector<std::string> same;
+  for (const game::FileDiagnostic& d : r.diagnostics)
+    if (d.diagnostic.message.find("the key") != std::string::npos)
+      same.push_back(std::to_string(d.line) + ": " +
+                     d.diagnostic.message.substr(0, d.diagnostic.message.find(" too")));
+  EXPECT_EQ(same, (std::vector<std::string>{"304: the key 'Team7' is on line 11",
+                                            "305: the key 'Team299' is on line 303"}));
+}
+
+}  // namespace
