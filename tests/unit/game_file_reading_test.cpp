@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "file_report_text.h"
 #include "game/entry.h"
 #include "game/ini_integer.h"
 #include "game/scenario_check.h"
@@ -31,14 +32,6 @@ struct Row {
   std::string words;
   std::string sound;
 };
-
-std::string shown(const game::FileReport& r) {
-  std::string out;
-  for (const game::FileDiagnostic& d : r.diagnostics)
-    out += "  " + std::to_string(d.line) + ":" + std::to_string(d.diagnostic.begin) +
-           (d.diagnostic.severity == E ? " error: " : " warning: ") + d.diagnostic.message + "\n";
-  return out;
-}
 
 game::FileReport byteByByte(const std::string& text) {
   game::ScenarioCheck check;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "file_report_text.h"
 #include "game/scenario_check.h"
 
 namespace {
@@ -45,14 +46,6 @@ struct FileCase {
   std::string file;
   std::vector<Expect> expected;
 };
-
-std::string shown(const game::FileReport& r) {
-  std::string out;
-  for (const game::FileDiagnostic& d : r.diagnostics)
-    out += "  " + std::to_string(d.line) + ":" + std::to_string(d.diagnostic.begin) +
-           (d.diagnostic.severity == E ? " error: " : " warning: ") + d.diagnostic.message + "\n";
-  return out;
-}
 
 void expectReport(const std::string& text, const game::FileReport& r,
                   const std::vector<Expect>& expected) {
