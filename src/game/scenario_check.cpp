@@ -156,7 +156,8 @@ void ScenarioCheck::append(std::string_view bytes) {
     if (!cr) break;
     crPending_ = true;
     ++physicalLength_;
-    if (droppedCrs_.size() < kKeep) droppedCrs_.push_back(readLength_);
+    crRecorded_ = droppedCrs_.size() < kKeep;
+    if (crRecorded_) droppedCrs_.push_back(readLength_);
     bytes.remove_prefix(n + 1);
   }
 }
@@ -171,6 +172,7 @@ PhysicalLine ScenarioCheck::bufferedLine() const {
 
 void ScenarioCheck::endLine() {
   mayHoldNonAscii_ = true;  // the line came in pieces, not all of them looked at whole
+  lineEndCr();
   if (nulAt_ < kKeptLineLength) {
     const std::string_view rest =
         std::string_view(buffer_).substr(0, kKeptLineLength).substr(nulAt_ + 1);
@@ -184,6 +186,13 @@ void ScenarioCheck::endLine() {
   physicalLine(line.text, line.length);
   clearLine();
   ++line_;
+}
+
+// A CR that ends the line (before its line feed, or at the end of the file) is no CR dropped
+// from inside it: the columns after it do not move.
+void ScenarioCheck::lineEndCr() {
+  if (crPending_ && crRecorded_) droppedCrs_.pop_back();
+  crPending_ = false;
 }
 
 void ScenarioCheck::clearLine() {
@@ -488,6 +497,7 @@ void ScenarioCheck::checkDigest() {
 
 FileReport ScenarioCheck::finish() {
   if (lineStarted()) {
+    lineEndCr();
     // READLINE.CPP Read_Line: at the end of the file the line read so far is emptied.
     const Entry e = readEntry(bufferedLine());
     if (e.kind != Entry::Kind::Blank)

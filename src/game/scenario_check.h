@@ -73,6 +73,7 @@ class ScenarioCheck {
   void append(std::string_view bytes);
   PhysicalLine bufferedLine() const;
   void endLine();
+  void lineEndCr();
   void clearLine();
   std::size_t fileColumn(std::size_t column) const;
   void physicalLine(std::string_view text, std::size_t length);
@@ -99,7 +100,8 @@ class ScenarioCheck {
   std::string buffer_;
   std::size_t readLength_ = 0, physicalLength_ = 0;
   std::size_t nulAt_ = std::string_view::npos;
-  bool crPending_ = false;  // the last byte was a CR; what follows tells whether it ends the line
+  bool crPending_ = false;   // the last byte was a CR; what follows tells whether it ends the line
+  bool crRecorded_ = false;  // and it is the last of droppedCrs_
   std::vector<std::size_t> droppedCrs_;
   bool mayHoldNonAscii_ = false;  // the line being read may hold a byte of 0x80 or above
   bool sawLoneCr_ = false;

@@ -135,8 +135,8 @@ std::string withDigest(const std::string& body) {
   static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string b64;
   for (std::size_t i = 0; i < d.size(); i += 3) {
-    const unsigned v =
-        (d[i] << 16) | ((i + 1 < d.size() ? d[i + 1] : 0) << 8) | (i + 2 < d.size() ? d[i + 2] : 0);
+    const auto byte = [&](std::size_t k) { return k < d.size() ? unsigned{d[k]} : 0U; };
+    const unsigned v = byte(i) << 16 | byte(i + 1) << 8 | byte(i + 2);
     b64 += digits[(v >> 18) & 63];
     b64 += digits[(v >> 12) & 63];
     b64 += i + 1 < d.size() ? digits[(v >> 6) & 63] : '=';

@@ -5,7 +5,9 @@
 // gives the same report whole and one byte a piece.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "file_report_text.h"
@@ -198,6 +200,39 @@ TEST(GameFileReading, OneKeyTwiceAmongMany) {
                      d.diagnostic.message.substr(0, d.diagnostic.message.find(" too")));
   EXPECT_EQ(same, (std::vector<std::string>{"304: the key 'Team7' is on line 11",
                                             "305: the key 'Team299' is on line 303"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Random texts of the bytes that the reading turns on, cut at random places: the same report
+// as the text whole, whatever the pieces.
+TEST(GameFileReading, RandomTextsInRandomPieces) {
+  constexpr std::string_view kBytes = std::string_view("[]=;, \t\r\n\n\0Trigs01-", 20);
+  const std::vector<std::string> starts = {"", "[Basic]\nNewINIFormat=3\n[Trigs]\n",
+                                           "[TeamTypes]\n", "[Digest]\n1="};
+  std::uint64_t seed = 20;
+  const auto next = [&](std::uint64_t below) {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    return (seed >> 33) % below;
+  };
+  for (int round = 0; round < 300000; ++round) {
+    std::string text = starts[next(starts.size())];
+    const std::uint64_t length = next(round % 2 ? 900 : 160);  // past the kept 127 and 256
+    for (std::uint64_t i = 0; i < length; ++i) text += kBytes[next(kBytes.size())];
+    const game::FileReport whole = game::checkScenario(text);
+    game::ScenarioCheck check;
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t size = 1 + next(9);
+      check.feed(std::string_view(text).substr(at, size));
+      at += size;
+    }
+    const game::FileReport pieces = check.finish();
+    ASSERT_EQ(shown(pieces), shown(whole)) << "round " << round;
+    ASSERT_EQ(pieces.errors, whole.errors);
+    ASSERT_EQ(pieces.warnings, whole.warnings);
+  }
 }
 
 }  // namespace
