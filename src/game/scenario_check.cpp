@@ -80,6 +80,15 @@ bool isAscii(std::string_view text) {
   return ((any[0] | any[1] | any[2] | any[3]) & kHigh) == 0;
 }
 
+// Whether the line crashes the steps that the game takes for NewINIFormat below 2 after it has
+// read the lines in this layout. TRIGTYPE.CPP TriggerTypeClass::Read_INI takes each action's
+// trigger number (TACTION.CPP Read_INI: fields 12 and 16) for a name's address unless it is 0;
+// TEAMTYPE.CPP Fill_In reads one more field with strtok after the missions.
+bool crashesOlderSteps(const LineReading& r) {
+  if (r.kind == LineKind::Trigger) return r.value(12) != 0 || r.value(16) != 0;
+  return r.extra == 0;
+}
+
 std::string countText(int count, std::string_view what) {
   if (count == 0) return "no " + std::string(what) + "s";
   return std::to_string(count) + " " + std::string(what) + (count == 1 ? "" : "s") + " (0 to " +
@@ -338,6 +347,7 @@ void ScenarioCheck::sectionLine(const PhysicalLine& line) {
   // Only one of two sections of one name is read; its lines are checked, but they neither
   // count nor name lines for the references.
   if (repeatOf_ > 0) return;
+  olderStepsCrash_ = olderStepsCrash_ || crashesOlderSteps(reading_);
 
   if (mayHoldNonAscii_ && !sawInvalidUtf8_ && !isAscii(e.kept)) {
     const std::string_view used = e.kept.substr(e.keyBegin, e.valueEnd - e.keyBegin);
@@ -466,12 +476,18 @@ void ScenarioCheck::resolve() {
            "only with it, and others in an older layout");
   } else if (format_ < 0) {
     // TRIGTYPE.CPP TriggerTypeClass::Read_INI and TEAMTYPE.CPP TeamTypeClass::Fill_In: a value
-    // below 2 also takes the older layout's steps after the lines are read.
-    record(formatLine_, Severity::Error, kNoField, formatColumn_, formatEnd_,
-           "NewINIFormat=" + std::to_string(format_) +
-               ": the game reads the trigger and team lines in this layout, but then also as in "
-               "an older one: it takes the triggers' trigger numbers for names and reads a field "
-               "past each team's missions, and crashes; these lines need NewINIFormat=3");
+    // below 0 reads this layout, and then also takes the older layout's steps for values below
+    // 2, which crash on most lines.
+    const std::string what = "NewINIFormat=" + std::to_string(format_) +
+                             ": the game reads the trigger and team lines in this layout, but "
+                             "then takes an action's trigger number other than 0 for the "
+                             "address of a name, and reads a field past a team's missions";
+    if (olderStepsCrash_)
+      record(formatLine_, Severity::Error, kNoField, formatColumn_, formatEnd_,
+             what + ": with these lines it crashes; they need NewINIFormat=3");
+    else
+      record(formatLine_, Severity::Warning, kNoField, formatColumn_, formatEnd_,
+             what + "; these lines need NewINIFormat=3");
   } else if (format_ < 2) {
     // TEVENT.CPP, TACTION.CPP, TEAMTYPE.CPP Read_INI and Fill_In: 0 and 1 read older layouts,
     // every other value this one.

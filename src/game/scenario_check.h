@@ -124,6 +124,7 @@ class ScenarioCheck {
   std::size_t formatLine_ = 0;        // of NewINIFormat in [Basic]
   std::size_t formatColumn_ = 0, formatEnd_ = 0;
   int format_ = 0;
+  bool olderStepsCrash_ = false;  // a line that crashes the game with NewINIFormat below 0
   bool hasFormat_ = false;
   // The kept names of one section by a hash of them in lower case: open addressing over more
   // slots than the game keeps names. The names themselves are in the report.

@@ -97,6 +97,12 @@ const std::vector<Row>& rows() {
        "[Basic]\nNewINIFormat=1\n[Trigs]\nT=" + kTrigger + "\n", 2, 0, W,
        "NewINIFormat=1: the game reads the trigger and team lines in an older layout",
        "[Basic]\nNewINIFormat=4\n[Trigs]\nT=" + kTrigger + "\n"},
+      {"NewINIFormat below 0 with lines that survive the older steps",
+       "[Basic]\nNewINIFormat=-2\n[TeamTypes]\nR=" + kTeam +
+           ",7\n[Trigs]\nT=0,1,0,0,13,-1,5,0,-1,-1,12,-1,0,-1,0,-1,0,-1\n",
+       2, 0, W, "NewINIFormat=-2: the game reads the trigger and team lines in this layout",
+       "[Basic]\nNewINIFormat=3\n[TeamTypes]\nR=" + kTeam +
+           "\n[Trigs]\nT=0,1,0,0,13,-1,5,0,-1,-1,12,-1,0,-1,0,-1,0,-1\n"},
       {"NewINIFormat below 0 crashes", "[Basic]\nNewINIFormat=$-1\n[Trigs]\nT=" + kTrigger + "\n",
        2, 0, E, "NewINIFormat=-1", "[Basic]\nNewINIFormat=$3\n[Trigs]\nT=" + kTrigger + "\n"},
   };
