@@ -3,8 +3,9 @@
 #pragma once
 // A whole scenario file as the game reads it, fed in pieces of any size: every line of [Trigs]
 // and [TeamTypes], the references between them, their counts and names, and the file's own
-// rules. It keeps the first characters of the line being read, the names and references of
-// the lines the game keeps, and what it reports, never the file.
+// rules, its [Digest] among them. It keeps the first characters of the line being read, the
+// names and references of the lines the game keeps, what it reports, and the file's saved
+// form up to a megabyte (hashed as it goes past), never the file.
 
 #include <array>
 #include <cstddef>
