@@ -162,6 +162,10 @@ TEST(GameDigest, TheCheckComparesTheDigestWithTheFile) {
       {"[Basic]\nNewINIFormat=3\n[Trigs]\n" + line + "U=1\n", true},
       {"[Basic]\nNewINIFormat=3\n[Trigs]\n" + line + "[Other]\nK=V\n", true},
       {"[Basic]\nNewINIFormat=2\n[Trigs]\n" + line, true},
+      // Of two [Digest] sections the game reads one and hashes the other with the file.
+      {"[Basic]\nNewINIFormat=3\n[Digest]\n1=AAAA\n[Trigs]\n" + line, true},
+      // A [Digest] without entries is not kept: the one after it is the only one.
+      {"[Basic]\nNewINIFormat=3\n[Digest]\n; none\n[Trigs]\n" + line, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.body);
