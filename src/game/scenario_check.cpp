@@ -283,6 +283,14 @@ void ScenarioCheck::section(const Entry& e) {
   // the game kept, the one its sorted index finds first.
   repeatOf_ = sections_.find(sectionName_);
   savedForm_.section(name);
+  // INI.CPP INIClass::Load ends the name at the first ']' and reads nothing after it: text
+  // there, unless a comment, was most likely meant as an entry.
+  const std::string_view after = e.kept.substr(e.contentEnd);
+  const std::size_t text = after.find_first_not_of(" \t\v\f");
+  if (text != std::string_view::npos && after[text] != ';')
+    report(Severity::Warning, kNoField, e.contentEnd + text, e.kept.size(),
+           "the game reads this line as the header [" + printable(name) +
+               "] and skips the text after ']'");
   if (name == kDigest) {
     section_ = Section::Digest;
     return;
