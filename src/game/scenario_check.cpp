@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "game/ini_integer.h"
 #include "game/limits.h"
 #include "game/lower_case.h"
 #include "game/number.h"
@@ -48,6 +49,7 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
 constexpr std::string_view kTrigs = "Trigs";
 constexpr std::string_view kTeamTypes = "TeamTypes";
 constexpr std::string_view kBasic = "Basic";
+constexpr std::string_view kDigest = "Digest";
 constexpr std::string_view kFormatKey = "NewINIFormat";
 
 // Whether the line may be a section header: its first character that is not blank is '['.
@@ -78,6 +80,15 @@ bool isAscii(std::string_view text) {
   return ((any[0] | any[1] | any[2] | any[3]) & kHigh) == 0;
 }
 
+// Whether the line crashes the steps that the game takes for NewINIFormat below 2 after it has
+// read the lines in this layout. TRIGTYPE.CPP TriggerTypeClass::Read_INI takes each action's
+// trigger number (TACTION.CPP Read_INI: fields 12 and 16) for a name's address unless it is 0;
+// TEAMTYPE.CPP Fill_In reads one more field with strtok after the missions.
+bool crashesOlderSteps(const LineReading& r) {
+  if (r.kind == LineKind::Trigger) return r.value(12) != 0 || r.value(16) != 0;
+  return r.extra == 0;
+}
+
 std::string countText(int count, std::string_view what) {
   if (count == 0) return "no " + std::string(what) + "s";
   return std::to_string(count) + " " + std::string(what) + (count == 1 ? "" : "s") + " (0 to " +
@@ -95,85 +106,118 @@ ScenarioCheck::ScenarioCheck(bool explainLines) : explain_(explainLines) {
   references_.reserve(4 * kMaxTriggers + kMaxTeams);
 }
 
+// READLINE.CPP Read_Line: a line ends at a line feed, and a CR is dropped wherever it stands.
+// A line's bytes reach the checks whole; those that arrive in pieces, or hold a CR or a NUL,
+// go through the line buffer, which gives the same line however the pieces break.
 void ScenarioCheck::feed(std::string_view bytes) {
   // One look at the whole piece spares most lines the looks for NUL and CR bytes.
-  mayHoldNul_ = std::memchr(bytes.data(), '\0', bytes.size()) != nullptr;
-  mayHoldCr_ = !sawLoneCr_ &&
-               (lastByte_ == '\r' || std::memchr(bytes.data(), '\r', bytes.size()) != nullptr);
+  const bool mayHoldCrOrNul = std::memchr(bytes.data(), '\r', bytes.size()) != nullptr ||
+                              std::memchr(bytes.data(), '\0', bytes.size()) != nullptr;
   const bool pieceMayHoldNonAscii = !sawInvalidUtf8_ && !isAscii(bytes);
-  while (!bytes.empty() && !report_.stopped) {
+  while (!bytes.empty()) {
     const void* nl = std::memchr(bytes.data(), '\n', bytes.size());
     const std::size_t n =
         nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - bytes.data()) : bytes.size();
     const std::string_view piece = bytes.substr(0, n);
-    if (nl && pendingLength_ == 0) {
-      // The whole line lies in this piece: no copy; and in most pieces no byte to look for.
-      if (mayHoldCr_ || mayHoldNul_) {
-        segment(piece);
-        if (report_.stopped) return;
-      }
+    bytes.remove_prefix(nl ? n + 1 : n);
+    if (nl && !lineStarted()) {
+      // The whole line lies in this piece: no copy when it holds no CR but the one at its end
+      // and no NUL.
       std::size_t length = n;
       if (length > 0 && piece[length - 1] == '\r') --length;
-      mayHoldNonAscii_ = pieceMayHoldNonAscii;
-      physicalLine(piece.substr(0, std::min(length, kKeep)), length);
-      ++line_;
-      lastByte_ = 0;
-    } else {
-      segment(piece);
-      if (report_.stopped) return;
-      if (pending_.size() < kKeep) pending_.append(piece.substr(0, kKeep - pending_.size()));
-      pendingLength_ += n;
-      if (n > 0) lastByte_ = piece[n - 1];
-      if (nl) endLine();
+      if (!mayHoldCrOrNul || (std::memchr(piece.data(), '\r', length) == nullptr &&
+                              std::memchr(piece.data(), '\0', length) == nullptr)) {
+        mayHoldNonAscii_ = pieceMayHoldNonAscii;
+        physicalLine(piece.substr(0, std::min(length, kKeep)), length);
+        ++line_;
+        continue;
+      }
     }
-    bytes.remove_prefix(nl ? n + 1 : n);
+    append(piece);
+    if (nl) endLine();
   }
 }
 
-// Looks at a piece of the current line for bytes that text does not hold.
-void ScenarioCheck::segment(std::string_view bytes) {
-  if (bytes.empty()) return;
-  const std::size_t column = pendingLength_;  // the piece's place in the line
-  if (!mayHoldCr_ && !mayHoldNul_) return;
-  if (!sawLoneCr_ && lastByte_ == '\r' && pendingLength_ > 0) {
-    sawLoneCr_ = true;
-    report(Severity::Warning, kNoField, column - 1, column,
-           "a CR without a line feed after it: the game ends lines only at a line feed, so the "
-           "text on both sides of it is one line to the game");
-  }
-  if (mayHoldCr_ && !sawLoneCr_) {
-    const void* cr = std::memchr(bytes.data(), '\r', bytes.size() - 1);
-    if (cr) {
-      sawLoneCr_ = true;
-      const auto at =
-          column + static_cast<std::size_t>(static_cast<const char*>(cr) - bytes.data());
-      report(Severity::Warning, kNoField, at, at + 1,
-             "a CR without a line feed after it: the game ends lines only at a line feed, so the "
-             "text on both sides of it is one line to the game");
+// A piece of the current line: CRs dropped, the first NUL noted.
+void ScenarioCheck::append(std::string_view bytes) {
+  while (!bytes.empty()) {
+    if (crPending_) {
+      // A byte after a CR that is no line feed.
+      crPending_ = false;
+      if (!sawLoneCr_ && nulAt_ == std::string_view::npos && readLength_ < kKeptLineLength) {
+        sawLoneCr_ = true;
+        record(line_, Severity::Warning, kNoField, physicalLength_ - 1, physicalLength_,
+               "a CR without a line feed after it: the game drops it and ends lines only at a "
+               "line feed, so the text on both sides of it is one line to the game");
+      }
     }
+    const void* cr = std::memchr(bytes.data(), '\r', bytes.size());
+    const std::size_t n =
+        cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - bytes.data()) : bytes.size();
+    const std::string_view run = bytes.substr(0, n);
+    if (nulAt_ == std::string_view::npos) {
+      if (const void* nul = std::memchr(run.data(), '\0', run.size()))
+        nulAt_ = readLength_ + static_cast<std::size_t>(static_cast<const char*>(nul) - run.data());
+    }
+    if (buffer_.size() < kKeep) buffer_.append(run.substr(0, kKeep - buffer_.size()));
+    readLength_ += n;
+    physicalLength_ += n;
+    if (!cr) break;
+    crPending_ = true;
+    ++physicalLength_;
+    crRecorded_ = droppedCrs_.size() < kKeep;
+    if (crRecorded_) droppedCrs_.push_back(readLength_);
+    bytes.remove_prefix(n + 1);
   }
-  if (!mayHoldNul_) return;
-  if (const void* nul = std::memchr(bytes.data(), '\0', bytes.size())) {
-    const auto at = column + static_cast<std::size_t>(static_cast<const char*>(nul) - bytes.data());
-    report(Severity::Error, kNoField, at, at + 1,
-           "a NUL byte: this is not a text file, and the rest of it is not checked");
-    report_.stopped = true;
-  }
+}
+
+// READLINE.CPP Read_Line keeps a NUL byte in the line, but every later step reads the line as
+// a C string: the NUL ends it.
+PhysicalLine ScenarioCheck::bufferedLine() const {
+  const std::string_view text = buffer_;
+  if (nulAt_ >= kKeptLineLength) return {text, readLength_};
+  return {text.substr(0, nulAt_), nulAt_};
 }
 
 void ScenarioCheck::endLine() {
-  std::size_t length = pendingLength_;
-  std::string_view text = pending_;
-  if (lastByte_ == '\r') {
-    --length;
-    if (text.size() > length) text = text.substr(0, length);
-  }
   mayHoldNonAscii_ = true;  // the line came in pieces, not all of them looked at whole
-  physicalLine(text, length);
-  pending_.clear();
-  pendingLength_ = 0;
-  lastByte_ = 0;
+  lineEndCr();
+  if (nulAt_ < kKeptLineLength) {
+    const std::string_view rest =
+        std::string_view(buffer_).substr(0, kKeptLineLength).substr(nulAt_ + 1);
+    const bool hides =
+        std::any_of(rest.begin(), rest.end(), [](char c) { return c != '\0' && !isBlank(c); });
+    if (hides)
+      report(Severity::Warning, kNoField, nulAt_, nulAt_ + 1,
+             "a NUL byte: the game ends the line here and loses the rest of it");
+  }
+  const PhysicalLine line = bufferedLine();
+  physicalLine(line.text, line.length);
+  clearLine();
   ++line_;
+}
+
+// A CR that ends the line (before its line feed, or at the end of the file) is no CR dropped
+// from inside it: the columns after it do not move.
+void ScenarioCheck::lineEndCr() {
+  if (crPending_ && crRecorded_) droppedCrs_.pop_back();
+  crPending_ = false;
+}
+
+void ScenarioCheck::clearLine() {
+  buffer_.clear();
+  readLength_ = physicalLength_ = 0;
+  nulAt_ = std::string_view::npos;
+  crPending_ = false;
+  droppedCrs_.clear();
+}
+
+// Where a column of the line as the game reads it stands in the file's line, the dropped CRs
+// counted back in.
+std::size_t ScenarioCheck::fileColumn(std::size_t column) const {
+  std::size_t crs = 0;
+  for (std::size_t at : droppedCrs_) crs += at <= column ? 1 : 0;
+  return column + crs;
 }
 
 void ScenarioCheck::physicalLine(std::string_view text, std::size_t length) {
@@ -182,16 +226,75 @@ void ScenarioCheck::physicalLine(std::string_view text, std::size_t length) {
     sectionLine(line);
     return;
   }
-  if (section_ != Section::Basic && !mayBeSection(text)) return;
-  const Entry e = readEntry(line);
-  if (e.kind == Entry::Kind::Section)
-    section(e);
-  else if (section_ == Section::Basic && e.kind == Entry::Kind::KeyValue)
-    basicEntry(e);
+  // Outside the two sections a line matters only as a header, or as an entry that the game
+  // keeps and, when the file has a [Digest], hashes.
+  if (section_ == Section::None && !mayBeSection(text)) return;
+  readEntry(line, entry_);
+  if (entry_.kind == Entry::Kind::Section) {
+    section(entry_);
+  } else if (entry_.kind == Entry::Kind::KeyValue) {
+    keptEntry(entry_);
+    if (section_ == Section::Basic) basicEntry(entry_);
+  }
+}
+
+// INI.CPP INIClass::Load: the entries that the game keeps, once it has seen a header.
+void ScenarioCheck::keptEntry(const Entry& e) {
+  if (section_ == Section::None) return;
+  if (sectionEntries_ == 0 && section_ == Section::Digest && digestLine_ == 0) {
+    digestLine_ = sectionLine_;
+    digestBegin_ = sectionBegin_;
+    digestEnd_ = sectionEnd_;
+  }
+  if (sectionEntries_++ == 0 && repeatOf_ > 0)
+    record(sectionLine_, Severity::Warning, kNoField, sectionBegin_, sectionEnd_,
+           "a second [" + printable(sectionName_) + "] section (the first is on line " +
+               std::to_string(repeatOf_) +
+               "): the game keeps both but reads only one of them, and which one depends on "
+               "the names of all the sections; make them one section");
+  if (section_ == Section::Digest)
+    storedDigest_.value(e.value());
+  else
+    savedForm_.entry(e.key(), e.value());
+}
+
+// The key of an entry met before in this section, or 0. INI.CPP INIClass::INISection::
+// Find_Entry finds an entry by the CRC of its key, case and all: two entries of one key are
+// one entry to Get_String, and Entry_Count still counts both.
+std::size_t ScenarioCheck::sameKeyLine(std::string_view key) {
+  return keys_.insert(key, line_);
+}
+
+void ScenarioCheck::endSection() {
+  if (sectionEntries_ > 0 && repeatOf_ == 0) sections_.insert(sectionName_, sectionLine_);
+  if (section_ == Section::Digest && sectionEntries_ > 0) ++digestSections_;
+  sectionEntries_ = 0;
+  keys_.clear();
 }
 
 void ScenarioCheck::section(const Entry& e) {
+  endSection();
   const std::string_view name = e.section;
+  sectionName_.assign(name);
+  sectionLine_ = line_;
+  sectionBegin_ = fileColumn(e.contentBegin);
+  sectionEnd_ = fileColumn(e.contentEnd - 1) + 1;
+  // INI.CPP INIClass::Find_Section finds a section by the CRC of its name, and of two that
+  // the game kept, the one its sorted index finds first.
+  repeatOf_ = sections_.find(sectionName_);
+  savedForm_.section(name);
+  // INI.CPP INIClass::Load ends the name at the first ']' and reads nothing after it: text
+  // there, unless a comment, was most likely meant as an entry.
+  const std::string_view after = e.kept.substr(e.contentEnd);
+  const std::size_t text = after.find_first_not_of(" \t\v\f");
+  if (text != std::string_view::npos && after[text] != ';')
+    report(Severity::Warning, kNoField, e.contentEnd + text, e.kept.size(),
+           "the game reads this line as the header [" + printable(name) +
+               "] and skips the text after ']'");
+  if (name == kDigest) {
+    section_ = Section::Digest;
+    return;
+  }
   if (name == kTrigs || name == kTeamTypes) {
     section_ = name == kTrigs ? Section::Trigs : Section::TeamTypes;
     if (firstSectionLine_ == 0) firstSectionLine_ = line_;
@@ -212,11 +315,18 @@ void ScenarioCheck::section(const Entry& e) {
 
 void ScenarioCheck::basicEntry(const Entry& e) {
   if (e.key() == kFormatKey) {
+    if (hasFormat_) {
+      report(Severity::Warning, kNoField, e.keyBegin, e.keyEnd,
+             "NewINIFormat is on line " + std::to_string(formatLine_) +
+                 " too: the game reads one of the two");
+      return;
+    }
     hasFormat_ = true;
-    format_ = readNumber(e.value()).value;
+    // SCENARIO.CPP Read_Scenario_INI: ini.Get_Int(BASIC, "NewINIFormat", 0).
+    format_ = iniInteger(e.value());
     formatLine_ = line_;
-    formatColumn_ = e.keyBegin;
-    formatEnd_ = e.valueEnd;
+    formatColumn_ = fileColumn(e.keyBegin);
+    formatEnd_ = fileColumn(e.valueEnd - 1) + 1;
   } else if (equalIgnoringCase(e.key(), kFormatKey)) {
     report(Severity::Warning, kNoField, e.keyBegin, e.keyEnd,
            "the key " + quoted(e.key()) +
@@ -236,6 +346,16 @@ void ScenarioCheck::sectionLine(const PhysicalLine& line) {
   for (Diagnostic& d : lineDiagnostics_)
     report(d.severity, d.field, d.begin, d.end, std::move(d.message));
   if (!reading_.isEntry()) return;
+  keptEntry(e);
+  const std::size_t sameKey = sameKeyLine(e.key());
+  if (sameKey > 0 && roomFor(Severity::Warning))
+    report(Severity::Warning, kNoField, e.keyBegin, e.keyEnd,
+           "the key " + quoted(e.key()) + " is on line " + std::to_string(sameKey) +
+               " too: the game gives both lines the text of one of them, and the other is lost");
+  // Only one of two sections of one name is read; its lines are checked, but they neither
+  // count nor name lines for the references.
+  if (repeatOf_ > 0) return;
+  olderStepsCrash_ = olderStepsCrash_ || crashesOlderSteps(reading_);
 
   if (mayHoldNonAscii_ && !sawInvalidUtf8_ && !isAscii(e.kept)) {
     const std::string_view used = e.kept.substr(e.keyBegin, e.valueEnd - e.keyBegin);
@@ -262,15 +382,19 @@ void ScenarioCheck::sectionLine(const PhysicalLine& line) {
              "the 61st team: the game keeps 60 teams and drops this one and every later one");
   }
   if (index < limit) {
-    names(e, index);
-    for (int i = 0; i < reading_.referenceCount; ++i)
-      references_.push_back({line_, reading_.references[static_cast<std::size_t>(i)]});
+    names(e, index, sameKey > 0);
+    for (int i = 0; i < reading_.referenceCount; ++i) {
+      Reference ref = reading_.references[static_cast<std::size_t>(i)];
+      ref.end = fileColumn(ref.end - 1) + 1;
+      ref.begin = fileColumn(ref.begin);
+      references_.push_back({line_, ref});
+    }
   }
   if (explain_ && report_.lines.size() < kMaxReported)
     report_.lines.push_back({line_, kind, index, std::string(e.name()), explain(reading_)});
 }
 
-void ScenarioCheck::names(const Entry& e, int index) {
+void ScenarioCheck::names(const Entry& e, int index, bool sameKey) {
   const bool trigger = section_ == Section::Trigs;
   NameTable& table = trigger ? triggerTable_ : teamTable_;
   std::vector<std::string>& shown = trigger ? report_.triggerNames : report_.teamNames;
@@ -280,6 +404,7 @@ void ScenarioCheck::names(const Entry& e, int index) {
   for (; table.indices[slot] >= 0; slot = (slot + 1) % NameTable::kSlots) {
     const auto other = static_cast<std::size_t>(table.indices[slot]);
     if (table.hashes[slot] != hash || !equalIgnoringCase(shown[other], name)) continue;
+    if (sameKey) break;  // said already, as the same key
     report(Severity::Warning, kNoField, e.keyBegin, e.keyEnd,
            std::string(trigger ? "trigger " : "team ") + std::to_string(index) + " " +
                quoted(name) + " has the name of " + (trigger ? "trigger " : "team ") +
@@ -297,14 +422,31 @@ void ScenarioCheck::names(const Entry& e, int index) {
   shown.emplace_back(name);
 }
 
+// Counts a diagnostic that the report has no room for, before its message is made; true when
+// there is room.
+bool ScenarioCheck::roomFor(Severity s) {
+  if (report_.diagnostics.size() < kMaxReported) return true;
+  (s == Severity::Error ? report_.errors : report_.warnings) += 1;
+  ++report_.notShown;
+  return false;
+}
+
+// Columns of the current line as the game reads it.
 void ScenarioCheck::report(Severity s, int field, std::size_t begin, std::size_t end,
                            std::string message) {
+  const std::size_t fileEnd = end > begin ? fileColumn(end - 1) + 1 : fileColumn(begin);
+  record(line_, s, field, fileColumn(begin), fileEnd, std::move(message));
+}
+
+// Columns of the file's line.
+void ScenarioCheck::record(std::size_t line, Severity s, int field, std::size_t begin,
+                           std::size_t end, std::string message) {
   (s == Severity::Error ? report_.errors : report_.warnings) += 1;
   if (report_.diagnostics.size() >= kMaxReported) {
     ++report_.notShown;
     return;
   }
-  report_.diagnostics.push_back({line_, {s, field, begin, end, std::move(message)}});
+  report_.diagnostics.push_back({line, {s, field, begin, end, std::move(message)}});
 }
 
 void ScenarioCheck::resolve() {
@@ -339,32 +481,56 @@ void ScenarioCheck::resolve() {
     report(Severity::Warning, kNoField, 0, 0,
            "[Basic] has no NewINIFormat=3: the game reads trigger and team lines of this layout "
            "only with it, and others in an older layout");
-  } else if (format_ != kNewIniFormat) {
-    line_ = formatLine_;
-    report(Severity::Warning, kNoField, formatColumn_, formatEnd_,
+  } else if (format_ < 0) {
+    // TRIGTYPE.CPP TriggerTypeClass::Read_INI and TEAMTYPE.CPP TeamTypeClass::Fill_In: a value
+    // below 0 reads this layout, and then also takes the older layout's steps for values below
+    // 2, which crash on most lines.
+    const std::string what = "NewINIFormat=" + std::to_string(format_) +
+                             ": the game reads the trigger and team lines in this layout, but "
+                             "then takes an action's trigger number other than 0 for the "
+                             "address of a name, and reads a field past a team's missions";
+    if (olderStepsCrash_)
+      record(formatLine_, Severity::Error, kNoField, formatColumn_, formatEnd_,
+             what + ": with these lines it crashes; they need NewINIFormat=3");
+    else
+      record(formatLine_, Severity::Warning, kNoField, formatColumn_, formatEnd_,
+             what + "; these lines need NewINIFormat=3");
+  } else if (format_ < 2) {
+    // TEVENT.CPP, TACTION.CPP, TEAMTYPE.CPP Read_INI and Fill_In: 0 and 1 read older layouts,
+    // every other value this one.
+    record(formatLine_, Severity::Warning, kNoField, formatColumn_, formatEnd_,
            "NewINIFormat=" + std::to_string(format_) +
-               (format_ < kNewIniFormat
-                    ? ": the game reads the trigger and team lines in an older layout; these "
-                      "need NewINIFormat=3"
-                    : ": these trigger and team lines need NewINIFormat=3"));
+               ": the game reads the trigger and team lines in an older layout; these need "
+               "NewINIFormat=3");
   }
   line_ = at;
 }
 
+// CCINI.CPP CCINIClass::Load: with a digest in [Digest], the game hashes the file as it would
+// save it and refuses a scenario whose hash differs (SCENARIO.CPP Read_Scenario_INI, but for
+// the multiplayer maps 1 to 24). Of two [Digest] sections it takes one and hashes the other.
+void ScenarioCheck::checkDigest() {
+  if (digestSections_ == 0 || !storedDigest_.present()) return;
+  if (digestSections_ == 1 && storedDigest_.matches(savedForm_.finish())) return;
+  record(digestLine_, Severity::Error, kNoField, digestBegin_, digestEnd_,
+         "the [Digest] does not match the file: the game refuses to load the scenario (but for "
+         "the multiplayer maps 1 to 24); delete the [Digest] section: without one the game "
+         "checks nothing");
+}
+
 FileReport ScenarioCheck::finish() {
-  if (!report_.stopped && pendingLength_ > 0) {
-    std::size_t length = pendingLength_;
-    std::string_view text = pending_;
-    if (lastByte_ == '\r') {
-      --length;
-      if (text.size() > length) text = text.substr(0, length);
-    }
-    const Entry e = readEntry({text, length});
+  if (lineStarted()) {
+    lineEndCr();
+    // READLINE.CPP Read_Line: at the end of the file the line read so far is emptied.
+    const Entry e = readEntry(bufferedLine());
     if (e.kind != Entry::Kind::Blank)
-      report(Severity::Warning, kNoField, 0, length,
+      report(Severity::Warning, kNoField, 0, e.length,
              "the file ends without a line feed after this line: the game loses the line");
+    clearLine();
   }
-  if (!report_.stopped) resolve();
+  endSection();
+  resolve();
+  checkDigest();
   std::stable_sort(report_.diagnostics.begin(), report_.diagnostics.end(),
                    [](const FileDiagnostic& a, const FileDiagnostic& b) {
                      if (a.line != b.line) return a.line < b.line;

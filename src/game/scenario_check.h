@@ -3,8 +3,9 @@
 #pragma once
 // A whole scenario file as the game reads it, fed in pieces of any size: every line of [Trigs]
 // and [TeamTypes], the references between them, their counts and names, and the file's own
-// rules. It keeps the first characters of the line being read, the names and references of
-// the lines the game keeps, and what it reports, never the file.
+// rules, its [Digest] among them. It keeps the first characters of the line being read, the
+// names and references of the lines the game keeps, what it reports, and the file's saved
+// form up to a megabyte (hashed as it goes past), never the file.
 
 #include <array>
 #include <cstddef>
@@ -15,7 +16,9 @@
 
 #include "game/diagnostic.h"
 #include "game/explain.h"
+#include "game/key_table.h"
 #include "game/line_check.h"
+#include "game/scenario_digest.h"
 
 namespace game {
 
@@ -38,7 +41,6 @@ struct FileReport {
   std::size_t notShown = 0;                 // diagnostics past the limit of what one report keeps
   std::size_t errors = 0;                   // all of them, shown or not
   std::size_t warnings = 0;
-  bool stopped = false;  // the file is no text; the rest of it was not read
   int triggers = 0;
   int teams = 0;
   // The names of the lines the game keeps, by index, for reading references.
@@ -60,44 +62,72 @@ class ScenarioCheck {
   void feed(std::string_view bytes);
   // Reads unit codes as the 1996 release did, without the expansions' units.
   void withoutExpansions() { reading_.expansions = false; }
-  // True once the rest of the file need not be read.
-  bool stopped() const { return report_.stopped; }
   // The end of the file: the last line, the references, the counts.
   FileReport finish();
 
  private:
-  enum class Section { None, Basic, Trigs, TeamTypes, Other };
+  enum class Section { None, Basic, Trigs, TeamTypes, Digest, Other };
   struct PendingReference {
     std::size_t line;
     Reference reference;
   };
 
-  void segment(std::string_view bytes);
+  bool lineStarted() const { return physicalLength_ > 0; }
+  void append(std::string_view bytes);
+  PhysicalLine bufferedLine() const;
   void endLine();
+  void lineEndCr();
+  void clearLine();
+  std::size_t fileColumn(std::size_t column) const;
   void physicalLine(std::string_view text, std::size_t length);
   void section(const Entry& e);
+  void endSection();
+  void keptEntry(const Entry& e);
+  std::size_t sameKeyLine(std::string_view key);
   void basicEntry(const Entry& e);
   void sectionLine(const PhysicalLine& line);
-  void names(const Entry& e, int index);
+  void names(const Entry& e, int index, bool sameKey);
+  bool roomFor(Severity s);
   void report(Severity s, int field, std::size_t begin, std::size_t end, std::string message);
+  void record(std::size_t line, Severity s, int field, std::size_t begin, std::size_t end,
+              std::string message);
   void resolve();
+  void checkDigest();
 
   bool explain_;
   FileReport report_;
   std::size_t line_ = 1;
-  std::string pending_;  // the kept start of a line that runs on past the last piece
-  std::size_t pendingLength_ = 0;
-  char lastByte_ = 0;
-  bool mayHoldNul_ = false;  // the piece being read holds a NUL byte, or a CR
-  bool mayHoldCr_ = false;
+  // A line that came in pieces, or holds a CR or a NUL, as the game reads it: its kept start
+  // without CRs, its length with and without them, where its first NUL stands and where CRs
+  // were dropped (as columns of the line without them).
+  std::string buffer_;
+  std::size_t readLength_ = 0, physicalLength_ = 0;
+  std::size_t nulAt_ = std::string_view::npos;
+  bool crPending_ = false;   // the last byte was a CR; what follows tells whether it ends the line
+  bool crRecorded_ = false;  // and it is the last of droppedCrs_
+  std::vector<std::size_t> droppedCrs_;
   bool mayHoldNonAscii_ = false;  // the line being read may hold a byte of 0x80 or above
   bool sawLoneCr_ = false;
   bool sawInvalidUtf8_ = false;
   Section section_ = Section::None;
+  Entry entry_;  // of the line outside the two sections
+  // The section being read, and the sections that the game keeps, by name: their header lines.
+  std::string sectionName_;
+  std::size_t sectionLine_ = 0, sectionBegin_ = 0, sectionEnd_ = 0;
+  std::size_t sectionEntries_ = 0;
+  std::size_t repeatOf_ = 0;  // the line of the first section of this name, or 0
+  KeyTable sections_;
+  KeyTable keys_;  // of [Trigs] or [TeamTypes]
+  // The [Digest] rule.
+  SavedFormDigest savedForm_;
+  StoredDigest storedDigest_;
+  std::size_t digestLine_ = 0, digestBegin_ = 0, digestEnd_ = 0;
+  int digestSections_ = 0;
   std::size_t firstSectionLine_ = 0;  // of [Trigs] or [TeamTypes]
   std::size_t formatLine_ = 0;        // of NewINIFormat in [Basic]
   std::size_t formatColumn_ = 0, formatEnd_ = 0;
   int format_ = 0;
+  bool olderStepsCrash_ = false;  // a line that crashes the game with NewINIFormat below 0
   bool hasFormat_ = false;
   // The kept names of one section by a hash of them in lower case: open addressing over more
   // slots than the game keeps names. The names themselves are in the report.

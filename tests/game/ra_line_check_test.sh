@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Red Alert line composer authors
-# ra_line_check_test.sh TOOL CASE: one test of ra-line-check, run from tests/game/. The
+# ra_line_check_test.sh TOOL CASE [WRITER]: one test of ra-line-check, run from tests/game/. The
 # outputs are compared with tests/game/expected/; bad input runs under a timeout and a memory
 # limit, so that a hang or unbounded memory fails the test instead of the machine.
 set -uo pipefail
 tool="$1"
 case="$2"
+writer="${3:-}"  # one-byte-at-a-time, where there are pipes
 here="$(cd "$(dirname "$0")" && pwd)"
 cd "$here/scenarios"
 work="$(mktemp -d)"
@@ -39,9 +40,7 @@ says() {
 
 case "$case" in
   text)
-    run 1 clean.ini clean_crlf.ini cr_only.ini duplicates.ini format_key_case.ini \
-      format_missing.ini format_old.ini latin1.ini lines.ini no_final_line_feed.ini nul_byte.ini \
-      references.ini section_case.ini
+    run 1 *.ini
     same_as text.txt
     ;;
   explain)
@@ -67,6 +66,14 @@ case "$case" in
     sed 's/^lines\.ini:/<stdin>:/' "$work/out" >"$work/file"
     timeout 10 "$tool" - <lines.ini >"$work/stdin"
     diff -u "$work/file" "$work/stdin" >&2 || fail "standard input read otherwise than the file"
+    ;;
+  stdin-one-byte-at-a-time)
+    # Every fixture through a pipe one byte a read: the same report as the file gives.
+    for f in *.ini; do
+      timeout 10 "$tool" "$f" | sed "s/^${f//./\\.}:/<stdin>:/" >"$work/file"
+      timeout 60 "$writer" "$f" | timeout 60 "$tool" - >"$work/pipe"
+      diff -u "$work/file" "$work/pipe" >&2 || fail "$f one byte at a time read otherwise"
+    done
     ;;
   read-sizes)
     # Files that end just before, at and just after the end of one read, and a few reads long,
@@ -150,14 +157,18 @@ case "$case" in
     says err "cannot open: Permission denied"
     ;;
   binary)
-    run 1 "$tool"
-    says out "ra-line-check:1:"
-    says out ": error: a NUL byte: this is not a text file"
+    # READLINE.CPP: a NUL byte ends its line, and the game reads on: so does the check, to the
+    # end of the file, whose lines it reports up to the limit of one report.
+    timeout 10 "$tool" "$tool" >"$work/out" 2>"$work/err"
+    status=$?
+    [ "$status" -le 1 ] || fail "the program as a scenario file: exit $status: $(cat "$work/err")"
+    says out "ra-line-check:1:9: warning: a NUL byte: the game ends the line here"
     ;;
   gigabyte-file)
+    # One line of a gigabyte of NUL bytes and no line feed: nothing the game would read.
     truncate -s 1G "$work/big.ini"
-    run 1 "$work/big.ini"
-    says out "big.ini:1:1: error: a NUL byte"
+    run 0 "$work/big.ini"
+    [ ! -s "$work/out" ] || fail "a gigabyte of NUL bytes: $(head -c 300 "$work/out")"
     ;;
   megabyte-line)
     { printf '[Basic]\nNewINIFormat=3\n[Trigs]\nLong='; head -c 8000000 /dev/zero | tr '\0' '7'
@@ -175,7 +186,9 @@ case "$case" in
     status=$?
     [ "$status" -eq 1 ] || fail "gigabyte through standard input: exit $status, expected 1: $(cat "$work/err")"
     says out "<stdin>:84:1: error: the 81st trigger: the game crashes at load"
-    says out "<stdin>:21276599:1: warning: the file ends without a line feed after this line"
+    # Every line has the key of line 4; the last one has no line feed: all of them counted.
+    says out "<stdin>:5:1: warning: the key 'T' is on line 4 too"
+    says out "<stdin>: note: 21266596 further diagnostics are not shown"
     ;;
   hostile-names)
     # A name's line feeds, escape sequences, C1 controls, bidi controls and line separators are
@@ -231,7 +244,7 @@ case "$case" in
     # A file that grows while it is read is read up to the size it had when it was opened:
     # the check ends while the writer still writes, and stops short of what it wrote.
     { printf '[Basic]\nNewINIFormat=3\n[Trigs]\n'; } >"$work/grows.ini"
-    yes 'T=0,0,0,0,1,-1,1,0,-1,-1,12,-1,0,-1,0,-1,-1,-1' | head -c 600000000 >>"$work/grows.ini" &
+    seq -f 'T%.0f=0,0,0,0,1,-1,1,0,-1,-1,12,-1,0,-1,0,-1,-1,-1' 100000000 | head -c 600000000 >>"$work/grows.ini" &
     writer=$!
     for _ in $(seq 1000); do
       [ "$(stat -c %s "$work/grows.ini")" -ge 20000000 ] && break

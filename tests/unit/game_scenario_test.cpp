@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "file_report_text.h"
 #include "game/scenario_check.h"
 
 namespace {
@@ -46,14 +47,6 @@ struct FileCase {
   std::vector<Expect> expected;
 };
 
-std::string shown(const game::FileReport& r) {
-  std::string out;
-  for (const game::FileDiagnostic& d : r.diagnostics)
-    out += "  " + std::to_string(d.line) + ":" + std::to_string(d.diagnostic.begin) +
-           (d.diagnostic.severity == E ? " error: " : " warning: ") + d.diagnostic.message + "\n";
-  return out;
-}
-
 void expectReport(const std::string& text, const game::FileReport& r,
                   const std::vector<Expect>& expected) {
   EXPECT_EQ(r.diagnostics.size(), expected.size()) << shown(r);
@@ -89,8 +82,34 @@ const std::vector<FileCase>& fileCases() {
       {"format_missing.ini", {{3, W, "", 0, "[Basic] has no NewINIFormat=3"}}},
       {"format_old.ini",
        {{2, W, "", 0,
-         "NewINIFormat=2: the game reads the trigger and team "
+         "NewINIFormat=1: the game reads the trigger and team "
          "lines in an older layout"}}},
+      // TEVENT.CPP, TACTION.CPP and TEAMTYPE.CPP read 2 as they read 3: the default case.
+      {"format_two.ini", {}},
+      // A value below 0 takes the default case too, and then TRIGTYPE.CPP Read_INI's and
+      // TEAMTYPE.CPP Fill_In's steps for values below 2.
+      {"format_negative.ini", {{2, E, "", 0, "NewINIFormat=-1: the game reads"}}},
+      {"section_headers.ini",
+       {{6, W, "", 0, "the line has no '='"},
+        {7, W, ",-1,1", 1, "'House Discovered' has house -1"},
+        {7, W, "E2", 0, "event 2's team 'E2:5' is not a plain number"},
+        {7, E, "E2:5,0", 6, "the line ends before action 1"},
+        {8, W, "teams", 0, "the game reads this line as the header [TeamTypes] and skips"}}},
+      {"two_sections.ini",
+       {{7, W, "", 0, "a second [Trigs] section (the first is on line 3): the game keeps both"}}},
+      {"same_key.ini",
+       {{6, W, "", 0, "the key 'Start' is on line 4 too: the game gives both lines the text"}}},
+      {"cr_in_number.ini",
+       {{4, W, "\r", 0, "a CR without a line feed after it: the game drops it"},
+        {4, E, ",6,-1,-1,-1", 9, "'All to hunt' has house -1"}}},
+      {"nul_mid_file.ini",
+       {{4, W, std::string(1, '\0'), 0, "a NUL byte: the game ends the line here"},
+        {6, W, "", 0, "a NUL byte: the game ends the line here"},
+        {7, W, ",x", 1, "action 2's data 'x' is not a plain number"}}},
+      {"digest_good.ini", {}},
+      {"digest_stale.ini",
+       {{20, E, "", 0,
+         "the [Digest] does not match the file: the game refuses to load the scenario"}}},
       {"format_key_case.ini",
        {{2, W, "", 0, "'newiniformat' is not 'NewINIFormat'"},
         {3, W, "", 0, "[Basic] has no NewINIFormat=3"}}},
@@ -101,9 +120,12 @@ const std::vector<FileCase>& fileCases() {
        {{5, W, "", 0, "the file ends without a line feed after this line: the game loses"}}},
       {"cr_only.ini",
        {{1, W, "", 0, "ends without a line feed"},
-        {1, W, "\r", 0, "a CR without a line feed after it"}}},
+        {1, W, "\r", 0, "a CR without a line feed after it: the game drops it"}}},
       {"latin1.ini", {{4, W, "\xe9", 0, "a byte that is not UTF-8 text (\\xE9"}}},
-      {"nul_byte.ini", {{4, E, std::string(1, '\0'), 0, "a NUL byte: this is not a text file"}}},
+      {"nul_byte.ini",
+       {{4, W, std::string(1, '\0'), 0, "a NUL byte: the game ends the line here"},
+        {4, E, std::string(1, '\0'), 0, "the line ends before event 2's team"},
+        {5, E, ",1", 2, "the line ends before the event control"}}},
   };
   return cases;
 }
@@ -124,7 +146,7 @@ TEST(GameScenario, PiecesOfAnySizeGiveTheSameReport) {
     for (std::size_t size : {1U, 2U, 7U, 64U}) {
       SCOPED_TRACE(fc.file + " in pieces of " + std::to_string(size));
       game::ScenarioCheck check;
-      for (std::size_t at = 0; at < text.size() && !check.stopped(); at += size)
+      for (std::size_t at = 0; at < text.size(); at += size)
         check.feed(std::string_view(text).substr(at, size));
       const game::FileReport pieces = check.finish();
       EXPECT_EQ(shown(pieces), shown(whole));

@@ -36,7 +36,6 @@ tool::CheckedFile check(const std::string& path, bool explain, bool expansions,
     if (n < 0) return f;
     if (n == 0) break;
     scenario.feed(std::string_view(buffer.data(), static_cast<std::size_t>(n)));
-    if (scenario.stopped()) break;
   }
   f.report = scenario.finish();
   return f;
