@@ -162,7 +162,10 @@ case "$case" in
     timeout 10 "$tool" "$tool" >"$work/out" 2>"$work/err"
     status=$?
     [ "$status" -le 1 ] || fail "the program as a scenario file: exit $status: $(cat "$work/err")"
-    says out "ra-line-check:1:9: warning: a NUL byte: the game ends the line here"
+    # The first NUL's column depends on the compiler (GCC marks the ELF header's OS ABI byte).
+    nul_column=$(head -c 64 "$tool" | od -An -v -tu1 | tr -s ' ' '\n' | sed '/^$/d' |
+      grep -n -m 1 '^0$' | cut -d: -f1)
+    says out "ra-line-check:1:$nul_column: warning: a NUL byte: the game ends the line here"
     ;;
   gigabyte-file)
     # One line of a gigabyte of NUL bytes and no line feed: nothing the game would read.
