@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "first_paint.h"
-#include "ui/desktop_session.h"
+#include "desktop/desktop_session.h"
 
 namespace {
 

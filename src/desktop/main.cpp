@@ -11,7 +11,7 @@
 
 #include "game/text.h"
 #include "identity/identity.h"
-#include "ui/desktop_session.h"
+#include "desktop/desktop_session.h"
 
 namespace {
 

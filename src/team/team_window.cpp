@@ -10,7 +10,7 @@
 #include "line/display.h"
 #include "line/house_list.h"
 #include "line/integer_text.h"
-#include "team/catalogues.h"
+#include "line/team_lists.h"
 
 namespace team {
 

@@ -7,7 +7,7 @@
 #include "line/integer_text.h"
 #include "trigger/names.h"
 #include "trigger/parameter_tables.h"
-#include "trigger/pickers.h"
+#include "line/trigger_pickers.h"
 #include "trigger/trigger_window.h"
 
 namespace trigger {

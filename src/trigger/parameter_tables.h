@@ -9,8 +9,8 @@
 #include <array>
 #include <string_view>
 
-#include "trigger/lists.h"
-#include "trigger/pickers.h"
+#include "line/trigger_lists.h"
+#include "line/trigger_pickers.h"
 
 namespace trigger {
 

@@ -5,7 +5,7 @@
 #include "game/check_strip.h"
 #include "line/display.h"
 #include "trigger/names.h"
-#include "trigger/pickers.h"
+#include "line/trigger_pickers.h"
 
 namespace trigger {
 

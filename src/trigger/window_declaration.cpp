@@ -12,7 +12,7 @@
 #include "line/contact.h"
 #include "trigger/control_modes.h"
 #include "trigger/names.h"
-#include "trigger/pickers.h"
+#include "line/trigger_pickers.h"
 #include "trigger/trigger_window.h"
 
 namespace trigger {

@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "qt_main.h"
-#include "ui/desktop_session.h"
+#include "desktop/desktop_session.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "form/user_actions.h"
 #include "line/contact.h"
 #include "trigger/parameter_tables.h"
-#include "trigger/pickers.h"
+#include "line/trigger_pickers.h"
 #include "trigger/trigger_window.h"
 
 namespace {
