@@ -13,8 +13,8 @@
 #include <memory>
 #include <vector>
 
-#include "first_paint.h"
 #include "desktop/desktop_session.h"
+#include "first_paint.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "game/limits.h"
 #include "game/number.h"
 #include "line/trigger_lists.h"
-#include "trigger/parameter_tables.h"
+#include "line/trigger_pickers.h"
 
 namespace game {
 

@@ -14,13 +14,6 @@
 
 namespace trigger {
 
-struct ParameterEntry {
-  int parameter = 0;  // 1..3, or 0 for none
-  int kind = kNoPicker;
-  // Written into the second parameter cell after the reset; empty for none.
-  std::string_view presetSecond = {};
-};
-
 // Both event slots alike.
 extern const std::array<ParameterEntry, kEventNames.size()> kEventParameters;
 // Both action slots alike.

@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "qt_main.h"
 #include "desktop/desktop_session.h"
+#include "qt_main.h"
 
 namespace {
 

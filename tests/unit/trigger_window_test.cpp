@@ -6,8 +6,8 @@
 
 #include "form/user_actions.h"
 #include "line/contact.h"
-#include "trigger/parameter_tables.h"
 #include "line/trigger_pickers.h"
+#include "trigger/parameter_tables.h"
 #include "trigger/trigger_window.h"
 
 namespace {
