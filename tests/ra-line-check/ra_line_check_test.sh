@@ -162,7 +162,10 @@ case "$case" in
     timeout 10 "$tool" "$tool" >"$work/out" 2>"$work/err"
     status=$?
     [ "$status" -le 1 ] || fail "the program as a scenario file: exit $status: $(cat "$work/err")"
-    says out "ra-line-check:1:9: warning: a NUL byte: the game ends the line here"
+    # The first NUL of the ELF header: byte 8 (OS/ABI System V, as clang links) or later (GNU).
+    column=$(head -c 16 "$tool" | od -An -v -tu1 | tr -s ' ' '\n' | grep -v '^$' | grep -n -m1 '^0$' |
+      cut -d: -f1)
+    says out "ra-line-check:1:$column: warning: a NUL byte: the game ends the line here"
     ;;
   gigabyte-file)
     # One line of a gigabyte of NUL bytes and no line feed: nothing the game would read.
