@@ -5,10 +5,8 @@
 // driver: its window, its Load, its handlers by (control, event), and read access to its
 // composition line and window variables for checks.
 
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "form/picture_source.h"
 #include "form/window.h"
