@@ -13,6 +13,7 @@
 #include "line/display.h"
 #include "random_run.h"
 #include "resident_memory.h"
+#include "team/line_display.h"
 #include "team/team_window.h"
 #include "trigger/trigger_window.h"
 
@@ -96,7 +97,7 @@ void BM_ShowTeamLine(benchmark::State& state) {
   for (int i = 1; i <= 100; ++i) cells[i] = "," + std::to_string(i * 7);
   std::string lineText;
   int lastCell = 0;
-  for (auto _ : state) line::showTeamLine(w.window(), cells, lineText, lastCell);
+  for (auto _ : state) team::showTeamLine(w.window(), cells, lineText, lastCell);
   if (lastCell != 100) std::abort();
 }
 BENCHMARK(BM_ShowTeamLine)->Name("ShowTeamLine/100 used cells");

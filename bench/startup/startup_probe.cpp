@@ -13,8 +13,8 @@
 #include <memory>
 #include <vector>
 
+#include "desktop/desktop_session.h"
 #include "first_paint.h"
-#include "ui/desktop_session.h"
 
 namespace {
 

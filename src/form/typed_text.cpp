@@ -29,16 +29,6 @@ Character firstCharacter(std::string_view text) {
 
 }  // namespace
 
-std::size_t utf16Length(std::string_view utf8) {
-  std::size_t units = 0;
-  while (!utf8.empty()) {
-    const Character c = firstCharacter(utf8);
-    units += c.units;
-    utf8.remove_prefix(c.bytes);
-  }
-  return units;
-}
-
 std::string capTyped(std::string utf8) {
   std::string_view rest = utf8;
   std::size_t units = 0;

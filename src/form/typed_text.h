@@ -14,10 +14,6 @@ namespace form {
 
 inline constexpr std::size_t kMaxTypedUnits = 1024;
 
-// The text's length in UTF-16 code units; a byte that is not valid UTF-8 counts one, as the
-// replacement character it becomes.
-std::size_t utf16Length(std::string_view utf8);
-
 // The longest start of the text of whole characters within kMaxTypedUnits; what lies past it
 // is not taken.
 std::string capTyped(std::string utf8);

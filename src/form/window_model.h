@@ -5,10 +5,8 @@
 // driver: its window, its Load, its handlers by (control, event), and read access to its
 // composition line and window variables for checks.
 
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "form/picture_source.h"
 #include "form/window.h"
@@ -47,8 +45,6 @@ class WindowModel {
   // The composition line (1-based), for checks; a window without one has no cells.
   virtual int cellCount() const { return 0; }
   virtual std::string cell(int /*index*/) const { return {}; }
-  // A window variable by name, all its elements in order; nothing for an unknown name.
-  virtual std::optional<std::vector<long>> variable(std::string_view /*name*/) const { return {}; }
 
   // The user's own edits of the line box, for a window that opens a line written elsewhere:
   // a paste or drop that replaced the box's whole text opens it as the line; any other edit

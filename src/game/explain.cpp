@@ -9,7 +9,7 @@
 #include "game/trigger_rules.h"
 #include "game/units.h"
 #include "line/house_list.h"
-#include "team/catalogues.h"
+#include "line/team_lists.h"
 
 namespace game {
 

@@ -9,8 +9,6 @@
 #include <string_view>
 
 #include "game/limits.h"
-#include "team/record.h"
-#include "trigger/record.h"
 
 namespace game {
 
@@ -66,15 +64,7 @@ inline constexpr std::array<std::string_view, kTeamHeadFieldCount> kShortNames =
 }  // namespace team_field
 
 // The editors' records hold the same values in their cells: the name in cell 1, the "=" in
-// cell 2, and field f in cell f + 3.
+// cell 2, and field f in cell f + 3 (held there by trigger/record.h and team/record.h).
 inline constexpr int kCellOfFirstField = 3;
-static_assert(trigger::kRepeatCell == kCellOfFirstField + trigger_field::kPersistence);
-static_assert(trigger::kHouseCell == kCellOfFirstField + trigger_field::kHouse);
-static_assert(trigger::kEventControlCell == kCellOfFirstField + trigger_field::kEventControl);
-static_assert(trigger::kActionControlCell == kCellOfFirstField + trigger_field::kActionControl);
-static_assert(trigger::kCellCount == kCellOfFirstField - 1 + kTriggerFieldCount);
-static_assert(team::kHouseCell == kCellOfFirstField + team_field::kHouse);
-static_assert(team::kFlagsCell == kCellOfFirstField + team_field::kFlags);
-static_assert(team::kClassCountCell == kCellOfFirstField + team_field::kClassCount);
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #pragma once
 // Each event and action in one row: what the editor asks for, what the game reads of it and
 // what it does with a value out of range (which field, as what, the range it uses safely, what
-// a value outside it does). Row n belongs to event or action number n (trigger/lists.h names
+// a value outside it does). Row n belongs to event or action number n (line/trigger_lists.h names
 // them).
 
 #include <array>
@@ -12,8 +12,8 @@
 #include "game/diagnostic.h"
 #include "game/limits.h"
 #include "game/number.h"
-#include "trigger/lists.h"
-#include "trigger/parameter_tables.h"
+#include "line/trigger_lists.h"
+#include "line/trigger_pickers.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 // shows the argument input the mission needs; Add writes the mission count and the argument.
 
 #include "line/integer_text.h"
-#include "team/catalogues.h"
+#include "line/team_lists.h"
 #include "team/team_window.h"
 
 namespace team {

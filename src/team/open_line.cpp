@@ -7,8 +7,8 @@
 
 #include "game/units.h"
 #include "line/display.h"
+#include "line/team_lists.h"
 #include "opening/list_value.h"
-#include "team/catalogues.h"
 #include "team/team_window.h"
 
 namespace team {

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "game/line_layout.h"
+
 #include "line/cells.h"
 #include "line/display.h"
 
@@ -16,7 +18,7 @@ inline constexpr int kRecordCells = 100;
 inline constexpr int kNameCell = 1;
 inline constexpr int kHouseCell = 3;
 inline constexpr int kFlagsCell = 4;
-inline constexpr int kClassCountCell = line::kTeamClassCountCell;
+inline constexpr int kClassCountCell = 10;
 inline constexpr int kNoEntry = -2;  // a cursor before its first entry
 // The class cursor of a record without even the placeholder class (an opened line whose class
 // count is 0): the first class goes where the mission count stands, moving it up.
@@ -63,5 +65,10 @@ bool classFits(const line::Cells& cells, int classCursor, std::optional<int> pen
 // first moves every cell from its place to the end two places up. Call only when it fits.
 void insertClass(line::Cells& cells, int classCursor, std::string_view code,
                  std::string_view count);
+
+// The cells hold the values where the game reads them.
+static_assert(kHouseCell == game::kCellOfFirstField + game::team_field::kHouse);
+static_assert(kFlagsCell == game::kCellOfFirstField + game::team_field::kFlags);
+static_assert(kClassCountCell == game::kCellOfFirstField + game::team_field::kClassCount);
 
 }  // namespace team

@@ -10,7 +10,8 @@
 #include "line/display.h"
 #include "line/house_list.h"
 #include "line/integer_text.h"
-#include "team/catalogues.h"
+#include "line/team_lists.h"
+#include "team/line_display.h"
 
 namespace team {
 
@@ -75,15 +76,14 @@ void TeamWindow::hideEntryControls() {
 // cell of an opened line holds; a record without a class block may end before cell 13.
 void TeamWindow::showLine() {
   const int missionCount = missionCountCell(classCursor_);
-  line::showTeamLineReaching(
+  showTeamLineReaching(
       window(), cells_, lineText_, lastCell_,
-      classCursor_ == kNoClasses ? missionCount : std::max(line::kTeamMinimumCells, missionCount));
+      classCursor_ == kNoClasses ? missionCount : std::max(kMinimumCells, missionCount));
   showCheck();
 }
 
 void TeamWindow::showLineUnraised() {
-  line::showTeamLineReaching(window(), cells_, lineText_, lastCell_,
-                             missionCountCell(classCursor_));
+  showTeamLineReaching(window(), cells_, lineText_, lastCell_, missionCountCell(classCursor_));
   showCheck();
 }
 

@@ -19,6 +19,10 @@
 #include "team/record.h"
 #include "team/unit_codes.h"
 
+namespace inspection {
+struct Access;
+}
+
 namespace team {
 
 // What the next mission "Add" completes: where its argument comes from.
@@ -49,10 +53,6 @@ class TeamWindow : public opening::OpenableModel<TeamWindow, TeamState> {
   void load() override;
   int cellCount() const override { return cells_.count(); }
   std::string cell(int index) const override { return cells_[index]; }
-  std::optional<std::vector<long>> variable(std::string_view name) const override;
-
-  // Hides every entry input of the window; changes no variable and no cell.
-  void hideEntryControls();
 
   // Opening a line written elsewhere (open_line.cpp), for opening::OpenableModel.
   opening::Opening readLine(std::string_view text) const;
@@ -64,6 +64,12 @@ class TeamWindow : public opening::OpenableModel<TeamWindow, TeamState> {
   const std::string& lineText() const { return lineText_; }
 
  private:
+  friend struct inspection::Access;
+  // A window variable by name, all its elements in order; nothing for an unknown name.
+  std::optional<std::vector<long>> variable(std::string_view name) const;
+  // Hides every entry input of the window; changes no variable and no cell.
+  void hideEntryControls();
+
   // The record's head (team_window.cpp).
   void newName();
   void countryApplied();

@@ -3,7 +3,7 @@
 // The seven control modes: each starts the line afresh and shows the insert rows it combines.
 
 #include "trigger/control_modes.h"
-#include "trigger/pickers.h"
+#include "line/trigger_pickers.h"
 #include "trigger/trigger_window.h"
 
 namespace trigger {

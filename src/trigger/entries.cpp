@@ -5,9 +5,9 @@
 // button opens that parameter's typed box instead; "Add" writes what is pending.
 
 #include "line/integer_text.h"
+#include "line/trigger_pickers.h"
 #include "trigger/names.h"
 #include "trigger/parameter_tables.h"
-#include "trigger/pickers.h"
 #include "trigger/trigger_window.h"
 
 namespace trigger {

@@ -25,10 +25,8 @@ void TriggerWindow::repeat() {
 // then the line is assembled; unlike ShowTriggerLine, the line box is not emptied first.
 void TriggerWindow::takeBoxIntoCell(std::string_view box, int cell) {
   form::Window& w = window();
-  lineText_.clear();
   cells_[cell] = w.text(box);
   w.setText(box, cells_[cell]);
-  w.setFocus(box);
   lineText_ = cells_.join(1, kCellCount);
   w.setText(kLineBox, lineText_);
   showCheck();

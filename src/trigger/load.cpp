@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "line/house_list.h"
+#include "line/trigger_lists.h"
+#include "line/trigger_pickers.h"
 #include "line/unit_lists.h"
-#include "trigger/lists.h"
 #include "trigger/names.h"
-#include "trigger/pickers.h"
 #include "trigger/trigger_window.h"
 
 namespace trigger {

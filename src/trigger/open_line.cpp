@@ -5,11 +5,11 @@
 // value taken, each event and action inserted with its values entered), with the line exactly
 // as written in its cells.
 
+#include "line/trigger_pickers.h"
 #include "opening/list_value.h"
 #include "trigger/control_modes.h"
 #include "trigger/names.h"
 #include "trigger/parameter_tables.h"
-#include "trigger/pickers.h"
 #include "trigger/trigger_window.h"
 
 namespace trigger {

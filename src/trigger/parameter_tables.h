@@ -9,17 +9,10 @@
 #include <array>
 #include <string_view>
 
-#include "trigger/lists.h"
-#include "trigger/pickers.h"
+#include "line/trigger_lists.h"
+#include "line/trigger_pickers.h"
 
 namespace trigger {
-
-struct ParameterEntry {
-  int parameter = 0;  // 1..3, or 0 for none
-  int kind = kNoPicker;
-  // Written into the second parameter cell after the reset; empty for none.
-  std::string_view presetSecond = {};
-};
 
 // Both event slots alike.
 extern const std::array<ParameterEntry, kEventNames.size()> kEventParameters;

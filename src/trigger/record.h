@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "game/line_layout.h"
+
 namespace trigger {
 
 inline constexpr int kCellCount = 20;
@@ -19,5 +21,12 @@ inline constexpr int kActionControlCell = 6;
 inline constexpr std::array<std::string_view, kCellCount> kDefaultCells = {
     "Name", "=",   "0",  ",0",  ",0",  ",0",  ",0", ",-1", ",-1", ",0",
     ",-1",  ",-1", ",0", ",-1", ",-1", ",-1", ",0", ",-1", ",-1", ",-1"};
+
+// The cells hold the values where the game reads them.
+static_assert(kRepeatCell == game::kCellOfFirstField + game::trigger_field::kPersistence);
+static_assert(kHouseCell == game::kCellOfFirstField + game::trigger_field::kHouse);
+static_assert(kEventControlCell == game::kCellOfFirstField + game::trigger_field::kEventControl);
+static_assert(kActionControlCell == game::kCellOfFirstField + game::trigger_field::kActionControl);
+static_assert(kCellCount == game::kCellOfFirstField - 1 + game::kTriggerFieldCount);
 
 }  // namespace trigger

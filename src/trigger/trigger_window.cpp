@@ -4,8 +4,8 @@
 
 #include "game/check_strip.h"
 #include "line/display.h"
+#include "line/trigger_pickers.h"
 #include "trigger/names.h"
-#include "trigger/pickers.h"
 
 namespace trigger {
 

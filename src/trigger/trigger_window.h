@@ -18,6 +18,10 @@
 #include "opening/openable_model.h"
 #include "trigger/record.h"
 
+namespace inspection {
+struct Access;
+}
+
 namespace trigger {
 
 // What the next "Add" completes.
@@ -46,7 +50,6 @@ class TriggerWindow : public opening::OpenableModel<TriggerWindow, TriggerState>
   void load() override;
   int cellCount() const override { return cells_.count(); }
   std::string cell(int index) const override { return cells_[index]; }
-  std::optional<std::vector<long>> variable(std::string_view name) const override;
 
   // Opening a line written elsewhere (open_line.cpp), for opening::OpenableModel.
   opening::Opening readLine(std::string_view text) const;
@@ -57,6 +60,10 @@ class TriggerWindow : public opening::OpenableModel<TriggerWindow, TriggerState>
   const std::string& lineText() const { return lineText_; }
 
  private:
+  friend struct inspection::Access;
+  // A window variable by name, all its elements in order; nothing for an unknown name.
+  std::optional<std::vector<long>> variable(std::string_view name) const;
+
   // Handlers of the record's head (head.cpp).
   void newName();
   void countryApplied();

@@ -10,9 +10,9 @@
 #include "game/check_strip.h"
 #include "line/banner_pictures.h"
 #include "line/contact.h"
+#include "line/trigger_pickers.h"
 #include "trigger/control_modes.h"
 #include "trigger/names.h"
-#include "trigger/pickers.h"
 #include "trigger/trigger_window.h"
 
 namespace trigger {

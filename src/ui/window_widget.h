@@ -28,8 +28,6 @@ class WindowWidget : public QWidget {
   WindowWidget(form::WindowModel& model, const layout::WindowLayout& layout,
                const PictureStore* pictures, std::function<void()> onUserClose);
 
-  // The window's model; only while it is open (see detach()).
-  form::WindowModel& model() { return *model_; }
   // The window's model is about to be destroyed: from now on the window takes no input and
   // never touches the model again, however long Qt keeps the widget before deleting it.
   void detach();

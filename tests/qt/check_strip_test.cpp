@@ -61,7 +61,7 @@ TEST_F(CheckStrip, ColourWordTooltipAndAccessibleNameFollowTheLine) {
   EXPECT_EQ(widget->focusedControl(), "Text2");
 
   // A house that is none: the game crashes. The line is " Team Name =-1,…", its house at 13.
-  form::WindowModel& model = widget->model();
+  form::WindowModel& model = *program.model(WindowId::Team);
   model.window().setText("Combo1", "Nowhere");
   model.window().selectRow("Combo1", -1);
   model.handle("Add1", form::Event::Click);

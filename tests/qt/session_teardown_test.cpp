@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "desktop/desktop_session.h"
 #include "qt_main.h"
-#include "ui/desktop_session.h"
 
 namespace {
 

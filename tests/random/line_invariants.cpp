@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "inspection/model_state.h"
+
 namespace random_use {
 
 namespace {
@@ -25,7 +27,7 @@ std::vector<std::string> cellsOf(const form::WindowModel& editor) {
 }
 
 long scalar(const form::WindowModel& editor, std::string_view name) {
-  const auto value = editor.variable(name);
+  const auto value = inspection::variable(editor, name);
   return value && value->size() == 1 ? value->front() : -9999;
 }
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "form/user_actions.h"
+#include "inspection/model_state.h"
 #include "line_invariants.h"
 #include "team/record.h"
 
@@ -61,7 +62,7 @@ class ModelSession : public Session {
 };
 
 long scalar(const form::WindowModel& model, const char* name) {
-  const auto v = model.variable(name);
+  const auto v = inspection::variable(model, name);
   return v && !v->empty() ? v->front() : 0;
 }
 
@@ -79,7 +80,7 @@ TeamBefore teamBefore(const form::WindowModel* editor) {
   b.open = true;
   b.classCursor = scalar(*editor, "ClassCursor");
   b.missionCursor = scalar(*editor, "MissionCursor");
-  if (const auto entries = editor->variable("EntryState"))
+  if (const auto entries = inspection::variable(*editor, "EntryState"))
     b.armed = std::find(entries->begin(), entries->end(), team::kArmed) != entries->end();
   return b;
 }
@@ -95,7 +96,7 @@ void noteReach(const form::WindowModel* editor, const std::string& lineBox, cons
   if (editor == nullptr) return;
   if (!openBefore && a.window == app::WindowId::Launcher) ++reach.reopens;
   if (editor->id() == "team") {
-    const auto last = editor->variable("LastCell");
+    const auto last = inspection::variable(*editor, "LastCell");
     const int end = last ? static_cast<int>(last->front()) : 0;
     reach.longestLine = std::max(reach.longestLine, end);
     if (end >= 99 && !lineBox.empty()) ++reach.linesAtTheEnd;

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "inspection/model_state.h"
+
 namespace random_use {
 
 namespace {
@@ -150,7 +152,7 @@ std::optional<Action> RandomUser::planned(const form::WindowModel& editor) {
       }
     }
     // Past the record's end the presses are refused; after a few of them, start again.
-    const auto last = editor.variable("LastCell");
+    const auto last = inspection::variable(editor, "LastCell");
     if (last && !last->empty() && last->front() >= 95 &&
         std::uniform_int_distribution<int>(0, 11)(random_) == 0)
       plan_.push_back({Verb::Click, {"Command2"}, {}});

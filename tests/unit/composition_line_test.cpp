@@ -10,6 +10,7 @@
 #include "line/cells.h"
 #include "line/display.h"
 #include "line/integer_text.h"
+#include "team/line_display.h"
 
 namespace {
 
@@ -75,11 +76,11 @@ TEST(TriggerLine, StartsWithTheEqualsSignWhileTheNameCellIsEmpty) {
 }
 
 TEST_F(TeamLineFixture, DefaultsEndAtTheMissionCountRaisedOrNot) {
-  line::showTeamLine(window, cells, lineText, lastCell);
+  team::showTeamLine(window, cells, lineText, lastCell);
   EXPECT_EQ(window.text("Text2"), "Name=1,4,0,0,5,6,7,1,A:A,0");
   EXPECT_EQ(lastCell, 13);
   EXPECT_EQ(window.focus(), "Text2");
-  line::showTeamLineUnraised(window, cells, lineText, lastCell);
+  team::showTeamLineUnraised(window, cells, lineText, lastCell);
   EXPECT_EQ(window.text("Text2"), "Name=1,4,0,0,5,6,7,1,A:A,0");
   EXPECT_EQ(lastCell, 13);
 }
@@ -101,9 +102,9 @@ TEST_F(TeamLineFixture, NeverEndsBeforeTheMissionCountBehindTheClasses) {
     }
     for (bool raised : {true, false}) {
       if (raised)
-        line::showTeamLine(window, cells, lineText, lastCell);
+        team::showTeamLine(window, cells, lineText, lastCell);
       else
-        line::showTeamLineUnraised(window, cells, lineText, lastCell);
+        team::showTeamLineUnraised(window, cells, lineText, lastCell);
       const int expected = std::max(c.missionCountCell, raised ? 13 : 11);
       EXPECT_EQ(lastCell, c.classes <= 0 && !raised ? 11 : expected)
           << c.classes << " classes, raised " << raised;
@@ -117,13 +118,13 @@ TEST_F(TeamLineFixture, NeverEndsBeforeTheMissionCountBehindTheClasses) {
   cells[14] = ":1";
   cells[3] = "2";
   cells[4] = ",0";
-  line::showTeamLine(window, cells, lineText, lastCell);
+  team::showTeamLine(window, cells, lineText, lastCell);
   EXPECT_EQ(lineText, "Name=2,0,0,0,5,6,7,2,DOG:5,BADR:1,0");
 }
 
 TEST_F(TeamLineFixture, KeepsInteriorUnusedCellsAndDropsTrailingOnes) {
   cells[40] = ",5";
-  line::showTeamLine(window, cells, lineText, lastCell);
+  team::showTeamLine(window, cells, lineText, lastCell);
   EXPECT_EQ(lastCell, 40);
   std::string expected = "Name=1,4,0,0,5,6,7,1,A:A";
   for (int i = 13; i <= 39; ++i) expected += ",0";
@@ -133,7 +134,7 @@ TEST_F(TeamLineFixture, KeepsInteriorUnusedCellsAndDropsTrailingOnes) {
 
 TEST_F(TeamLineFixture, TakesInAllHundredCellsWhenTheLastIsUsed) {
   cells[100] = ":9";
-  line::showTeamLine(window, cells, lineText, lastCell);
+  team::showTeamLine(window, cells, lineText, lastCell);
   EXPECT_EQ(lastCell, 100);
   EXPECT_EQ(lineText.size(), std::string("Name=1,4,0,0,5,6,7,1,A:A").size() + 87 * 2 + 2);
   EXPECT_EQ(lineText.substr(lineText.size() - 4), ",0:9");
@@ -142,19 +143,19 @@ TEST_F(TeamLineFixture, TakesInAllHundredCellsWhenTheLastIsUsed) {
 TEST_F(TeamLineFixture, AValueThatReadsLikeAnUnusedCellStillCountsWhenALaterCellIsUsed) {
   cells[14] = ",0";  // a real mission number 0
   cells[15] = ":2";
-  line::showTeamLine(window, cells, lineText, lastCell);
+  team::showTeamLine(window, cells, lineText, lastCell);
   EXPECT_EQ(lineText, "Name=1,4,0,0,5,6,7,1,A:A,0,0:2");
 }
 
 TEST_F(TeamLineFixture, AnEmptyNameCellLeavesTheLineStartingWithEquals) {
   cells[1] = "";
-  line::showTeamLine(window, cells, lineText, lastCell);
+  team::showTeamLine(window, cells, lineText, lastCell);
   EXPECT_EQ(lineText, "=1,4,0,0,5,6,7,1,A:A,0");
 }
 
 TEST_F(TeamLineFixture, TheLineBoxIsNotReadBack) {
   window.setText("Text2", "typed by the user");
-  line::showTeamLine(window, cells, lineText, lastCell);
+  team::showTeamLine(window, cells, lineText, lastCell);
   EXPECT_EQ(window.text("Text2"), "Name=1,4,0,0,5,6,7,1,A:A,0");
 }
 

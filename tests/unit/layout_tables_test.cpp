@@ -17,7 +17,7 @@
 #include "app/program.h"
 #include "layout/accessible_names.h"
 #include "layout/layout.h"
-#include "trigger/pickers.h"
+#include "line/trigger_pickers.h"
 
 namespace app {
 // Test names and failures show the window by its name.

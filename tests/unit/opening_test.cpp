@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "form/user_actions.h"
+#include "inspection/model_state.h"
 #include "team/team_window.h"
 #include "trigger/trigger_window.h"
 
@@ -77,7 +78,8 @@ void expectSame(form::WindowModel& composed, form::WindowModel& opened, const st
   EXPECT_EQ(composed.window().focus(), opened.window().focus());
   for (const char* variable :
        {"PendingParam", "EntryState", "ClassCursor", "MissionCursor", "OptionFlags", "LastCell"})
-    EXPECT_EQ(composed.variable(variable), opened.variable(variable)) << variable;
+    EXPECT_EQ(inspection::variable(composed, variable), inspection::variable(opened, variable))
+        << variable;
 }
 
 template <class Window>

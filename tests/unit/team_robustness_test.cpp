@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "form/user_actions.h"
+#include "inspection/model_state.h"
 #include "team/team_window.h"
 
 namespace {
@@ -50,7 +51,7 @@ TEST(TeamRobustness, RandomUserActionsStayWithinTheRecord) {
         }
       }) << name;
       if (acted && model.window().focus() == "Text2") {
-        const int last = static_cast<int>(model.variable("LastCell")->front());
+        const int last = static_cast<int>(inspection::variable(model, "LastCell")->front());
         ASSERT_GE(last, 12) << "after " << name;
         ASSERT_LE(last, 100) << "after " << name;
         ASSERT_EQ(model.window().text("Text2"), joined(model, last)) << "after " << name;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "form/user_actions.h"
+#include "inspection/model_state.h"
 #include "line/contact.h"
 #include "team/team_window.h"
 
@@ -42,7 +43,7 @@ struct TeamWindowTest : ::testing::Test {
     const std::string& file = model->window().control(image).picture;
     return file.empty() ? "builtin" : file;
   }
-  std::vector<long> var(std::string_view name) const { return *model->variable(name); }
+  std::vector<long> var(std::string_view name) const { return *inspection::variable(*model, name); }
 };
 
 TEST_F(TeamWindowTest, WindowStartsAtItsDesignPlaceAndTheLoadCentresIt) {
@@ -114,7 +115,7 @@ TEST_F(TeamWindowTest, ShownEntriesRecoverAfterTheirControlsWereHidden) {
   for (const Case& c : cases) {
     team::TeamWindow& w = open();
     ASSERT_EQ(form::click(w, c.button), form::ActionError::None) << c.button;
-    w.hideEntryControls();
+    inspection::hideEntryControls(w);
     EXPECT_FALSE(w.window().isVisible(c.box)) << c.button;
     ASSERT_EQ(form::click(w, c.button), form::ActionError::None) << c.button;
     EXPECT_TRUE(w.window().isVisible(c.box)) << c.button;
@@ -135,7 +136,7 @@ TEST_F(TeamWindowTest, HideEntryControlsChangesNoVariableAndNoCell) {
   for (int i = 1; i <= w.cellCount(); ++i) before.push_back(w.cell(i));
   const auto states = var("EntryState");
   const auto pending = var("PendingParam");
-  w.hideEntryControls();
+  inspection::hideEntryControls(w);
   for (std::string_view name : {"Text8", "Text9", "Text10", "Text11", "Text12", "Text3", "Combo2",
                                 "Combo18", "Combo19", "Combo20", "Combo21", "Command7", "Label2"})
     EXPECT_FALSE(w.window().isVisible(name)) << name;
@@ -169,7 +170,7 @@ TEST_F(TeamWindowTest, VariablesAreReadByTheirNames) {
   EXPECT_EQ(var("EntryState").size(), 9u);
   for (std::string_view one : {"ClassCursor", "MissionCursor", "OptionFlags", "LastCell"})
     EXPECT_EQ(var(one).size(), 1u) << one;
-  EXPECT_FALSE(w.variable("LineCells").has_value());
+  EXPECT_FALSE(inspection::variable(w, "LineCells").has_value());
   EXPECT_EQ(w.cellCount(), 100);
 }
 

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "form/user_actions.h"
+#include "inspection/model_state.h"
 #include "line/contact.h"
+#include "line/trigger_pickers.h"
 #include "trigger/parameter_tables.h"
-#include "trigger/pickers.h"
 #include "trigger/trigger_window.h"
 
 namespace {
@@ -34,9 +35,9 @@ TEST(TriggerWindow, ExposesItsTwentyCellsAndPendingParamOnly) {
   ASSERT_EQ(model.cellCount(), 20);
   EXPECT_EQ(model.cell(1), "");
   EXPECT_EQ(model.cell(20), ",-1");
-  EXPECT_EQ(model.variable("PendingParam"), (std::vector<long>{0, 0, 0}));
-  EXPECT_FALSE(model.variable("EntryState").has_value());
-  EXPECT_FALSE(model.variable("pendingparam").has_value());
+  EXPECT_EQ(inspection::variable(model, "PendingParam"), (std::vector<long>{0, 0, 0}));
+  EXPECT_FALSE(inspection::variable(model, "EntryState").has_value());
+  EXPECT_FALSE(inspection::variable(model, "pendingparam").has_value());
 }
 
 TEST(TriggerWindow, EveryHandlerBelongsToADeclaredControl) {

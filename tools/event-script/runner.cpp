@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "form/user_actions.h"
+#include "inspection/model_state.h"
 #include "layout/layout.h"
 #include "script_line.h"
 
@@ -380,12 +381,13 @@ class FileRun {
       arity(words, 4);
       form::WindowModel& m = model();
       const long long index = integerArgument(words[2]);
-      if (index < 1 || index > m.cellCount())
+      if (index < 1 || index > inspection::cellCount(m))
         throw StepError{"the window has no cell " + words[2].text};
-      checkText("cell " + words[2].text, words[3].text, m.cell(static_cast<int>(index)));
+      checkText("cell " + words[2].text, words[3].text,
+                inspection::cell(m, static_cast<int>(index)));
     } else if (what == "var") {
       if (words.size() < 4) throw StepError{"expect var needs a name and its values"};
-      auto values = model().variable(words[2].text);
+      auto values = inspection::variable(model(), words[2].text);
       if (!values) throw StepError{"the window has no variable " + quote(words[2].text)};
       std::vector<std::string> expected, got;
       for (std::size_t i = 3; i < words.size(); ++i) expected.push_back(words[i].text);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Red Alert line composer authors
-#include "ui/desktop_session.h"
+#include "desktop/desktop_session.h"
 
 #include "ui/program_icon.h"
 #include "ui/screen_environment.h"

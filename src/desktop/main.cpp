@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <optional>
 
+#include "desktop/desktop_session.h"
 #include "game/text.h"
 #include "identity/identity.h"
-#include "ui/desktop_session.h"
 
 namespace {
 

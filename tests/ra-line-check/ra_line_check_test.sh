@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright (C) 2026 The Red Alert line composer authors
-# ra_line_check_test.sh TOOL CASE [WRITER]: one test of ra-line-check, run from tests/game/. The
-# outputs are compared with tests/game/expected/; bad input runs under a timeout and a memory
+# ra_line_check_test.sh TOOL CASE [WRITER]: one test of ra-line-check, run from tests/ra-line-check/. The
+# outputs are compared with tests/ra-line-check/expected/; bad input runs under a timeout and a memory
 # limit, so that a hang or unbounded memory fails the test instead of the machine.
 set -uo pipefail
 tool="$1"

@@ -55,6 +55,15 @@ constexpr std::string_view labelFor(int parameter) {
   return kParameterLabels[static_cast<std::size_t>(parameter - 1)];
 }
 
+// What an event or action asks for: its parameter and the picker it takes it from (the
+// editor's column of the rows in game/trigger_rules.h).
+struct ParameterEntry {
+  int parameter = 0;  // 1..3, or 0 for none
+  int kind = kNoPicker;
+  // Written into the second parameter cell after the reset; empty for none.
+  std::string_view presetSecond = {};
+};
+
 // One of the four places of the trigger line that the insert rows fill.
 struct EntrySlot {
   bool event;  // an event slot (two parameters) or an action slot (three)

@@ -1,0 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Red Alert line composer authors
+#include "high/high.h"
+#include "low/low.h"
