@@ -27,7 +27,7 @@ QFont fontFor(layout::Font font) {
   // One font object for all widgets of a kind: copies share it, so Qt matches it only once.
   auto bold = [](double points) {
     QFont f = QApplication::font();
-    f.setFamily("Arial");
+    f.setFamily(QStringLiteral("Arial"));
     f.setPointSizeF(points);
     f.setBold(true);
     return f;
@@ -181,17 +181,18 @@ void WindowWidget::applyLook(QWidget* widget, const layout::ControlLayout& layou
   if (qobject_cast<QLineEdit*>(widget) != nullptr && layout.border) {
     const QColor bg = palette.color(QPalette::Base);
     const QColor fg = palette.color(QPalette::Text);
-    widget->setStyleSheet(QString("QLineEdit { border: 1px solid %3; background-color: %1; "
-                                  "color: %2; } QLineEdit:focus { border-color: %4; }")
-                              .arg(bg.name(), fg.name(), kFrameColour, kFocusColour));
+    widget->setStyleSheet(
+        QStringLiteral("QLineEdit { border: 1px solid %3; background-color: %1; "
+                       "color: %2; } QLineEdit:focus { border-color: %4; }")
+            .arg(bg.name(), fg.name(), QLatin1String(kFrameColour), QLatin1String(kFocusColour)));
   } else if (qobject_cast<QLineEdit*>(widget) != nullptr) {
     // A borderless box shows a frame only while it has the keyboard focus.
     const QColor bg = palette.color(QPalette::Base);
     const QColor fg = palette.color(QPalette::Text);
     widget->setStyleSheet(
-        QString("QLineEdit { border: 1px solid transparent; background-color: %1; "
-                "color: %2; } QLineEdit:focus { border: 1px dotted %3; }")
-            .arg(bg.name(), fg.name(), kFocusColour));
+        QStringLiteral("QLineEdit { border: 1px solid transparent; background-color: %1; "
+                       "color: %2; } QLineEdit:focus { border: 1px dotted %3; }")
+            .arg(bg.name(), fg.name(), QLatin1String(kFocusColour)));
   }
 }
 
