@@ -8,7 +8,6 @@
 #include <array>
 #include <string>
 
-#include "game/check_strip.h"
 #include "line/banner_pictures.h"
 #include "line/contact.h"
 #include "team/names.h"
@@ -44,14 +43,14 @@ constexpr std::array<form::ControlSpec, 55> kControls = {{
      .readOnly = kLocked,
      .unseen = true},
     {"Shape4", Kind::Shape},
-    {kNewNameButton, Kind::Button, "New Name"},
-    {"Label1", Kind::Label, "Team Name:"},
-    {kNameBox, Kind::TextBox, "Text1"},
-    {kCountryButton, Kind::Button, "Country Applied"},
-    {kHouseBox, Kind::Combo, "Combo1"},
+    opening::kNewNameRow,
+    {kNameLabel, Kind::Label, "Team Name:"},
+    opening::kNameBoxRow,
+    opening::kCountryRow,
+    opening::kHouseBoxRow,
     {"Shape1", Kind::Shape},
-    {kLineBox, Kind::TextBox, "Text2"},
-    {kGameCheck, Kind::Label, game::kNoLineStrip},
+    opening::kLineBoxRow,
+    opening::kGameCheckRow,
     {"Shape3", Kind::Shape},
     {kCategories[0].button, Kind::Button, "Infantery"},
     {kCategories[1].button, Kind::Button, "Vehicles"},

@@ -7,7 +7,6 @@
 #include <array>
 #include <string>
 
-#include "game/check_strip.h"
 #include "line/banner_pictures.h"
 #include "line/contact.h"
 #include "trigger/control_modes.h"
@@ -37,14 +36,14 @@ constexpr auto kControls = std::to_array<form::ControlSpec>({
     {.name = kLeftStrip, .kind = Kind::TextBox, .text = "Text6", .unseen = true},
     {.name = kRightStrip, .kind = Kind::TextBox, .text = "Text6", .unseen = true},
     // Name row and line box.
-    {kNewNameButton, Kind::Button, "New Name"},
-    {"Label1", Kind::Label, "Trigger Name:"},
-    {kNameBox, Kind::TextBox, "Text1"},
-    {kLineBox, Kind::TextBox, "Text2"},
-    {kGameCheck, Kind::Label, game::kNoLineStrip},
+    opening::kNewNameRow,
+    {kNameLabel, Kind::Label, "Trigger Name:"},
+    opening::kNameBoxRow,
+    opening::kLineBoxRow,
+    opening::kGameCheckRow,
     // House row and repeat row.
-    {kCountryButton, Kind::Button, "Country Applied"},
-    {kHouseBox, Kind::Combo, "Combo1"},
+    opening::kCountryRow,
+    opening::kHouseBoxRow,
     {kRepeatButton, Kind::Button, "Repeat trigger X - times"},
     {"Label2", Kind::Label, "Repeat how many times:"},
     {kRepeatBox, Kind::TextBox, "0"},
