@@ -26,11 +26,11 @@ inline constexpr std::string_view kClearButton = "Command2";
 
 // The head's controls as both editors declare them.
 inline constexpr form::ControlSpec kNewNameRow{kNewNameButton, form::Kind::Button, "New Name"};
-inline constexpr form::ControlSpec kNameBoxRow{kNameBox, form::Kind::TextBox, "Text1"};
-inline constexpr form::ControlSpec kLineBoxRow{kLineBox, form::Kind::TextBox, "Text2"};
+inline constexpr form::ControlSpec kNameBoxRow{kNameBox, form::Kind::TextBox, kNameBox};
+inline constexpr form::ControlSpec kLineBoxRow{kLineBox, form::Kind::TextBox, kLineBox};
 inline constexpr form::ControlSpec kGameCheckRow{kGameCheck, form::Kind::Label, game::kNoLineStrip};
 inline constexpr form::ControlSpec kCountryRow{kCountryButton, form::Kind::Button,
                                                "Country Applied"};
-inline constexpr form::ControlSpec kHouseBoxRow{kHouseBox, form::Kind::Combo, "Combo1"};
+inline constexpr form::ControlSpec kHouseBoxRow{kHouseBox, form::Kind::Combo, kHouseBox};
 
 }  // namespace opening
