@@ -13,6 +13,9 @@
 
 namespace opening {
 
+// The head's names; each editor's names.h takes them all.
+namespace head {
+
 inline constexpr std::string_view kNameBox = "Text1";
 inline constexpr std::string_view kNameLabel = "Label1";
 // Both editors show their line in the box the display steps write.
@@ -23,6 +26,10 @@ inline constexpr std::string_view kHouseBox = "Combo1";
 inline constexpr std::string_view kNewNameButton = "Command1";
 inline constexpr std::string_view kCountryButton = "Add1";
 inline constexpr std::string_view kClearButton = "Command2";
+
+}  // namespace head
+
+using namespace head;
 
 // The head's controls as both editors declare them.
 inline constexpr form::ControlSpec kNewNameRow{kNewNameButton, form::Kind::Button, "New Name"};

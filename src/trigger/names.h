@@ -11,15 +11,9 @@
 
 namespace trigger {
 
-// The head both editors share (opening/editor_head.h).
-using opening::kClearButton;
-using opening::kCountryButton;
-using opening::kGameCheck;
-using opening::kHouseBox;
-using opening::kLineBox;
-using opening::kNameBox;
-using opening::kNameLabel;
-using opening::kNewNameButton;
+// The head both editors share: kNameBox, kNameLabel, kLineBox, kGameCheck, kHouseBox,
+// kNewNameButton, kCountryButton, kClearButton (opening/editor_head.h).
+using namespace opening::head;
 inline constexpr std::string_view kRepeatBox = "Text8";
 inline constexpr std::string_view kRepeatButton = "Command11";
 inline constexpr std::string_view kAddButton = "Command7";
