@@ -11,7 +11,6 @@
 #include <QSignalBlocker>
 
 #include "form/user_actions.h"
-#include "ui/line_box_menu.h"
 #include "ui/line_copy.h"
 #include "ui/window_parts.h"
 #include "ui/window_widget.h"
