@@ -63,7 +63,7 @@ class Screen {
     std::abort();
   }
   QWidget* control(WindowId id, const char* name) {
-    auto* w = window(id)->findChild<QWidget*>(name);
+    auto* w = window(id)->findChild<QWidget*>(QString::fromUtf8(name));
     if (w == nullptr) std::abort();
     return w;
   }
@@ -152,8 +152,8 @@ void BM_QtLineBoxRepaint(benchmark::State& state) {
   s.drive().click(WindowId::Launcher, "Command1");
   auto* line = static_cast<QLineEdit*>(s.control(WindowId::Trigger, "Text2"));
   PaintProbe probe(line);
-  const QString texts[2] = {"Name=0,0,0,0,1,-1,1,0,-1,-1,12,-1,0,-1,0,-1,-1,-1",
-                            "Name=0,0,0,0,1,-1,1,1,-1,-1,12,-1,0,-1,0,-1,-1,-1"};
+  const QString texts[2] = {QStringLiteral("Name=0,0,0,0,1,-1,1,0,-1,-1,12,-1,0,-1,0,-1,-1,-1"),
+                            QStringLiteral("Name=0,0,0,0,1,-1,1,1,-1,-1,12,-1,0,-1,0,-1,-1,-1")};
   int i = 0;
   for (auto _ : state) {
     probe.arm();

@@ -61,8 +61,8 @@ QWidget* plainWidget(const form::Control& c, const layout::ControlLayout& row, Q
       edit->setReadOnly(c.readOnly);
       if (row.border)
         edit->setStyleSheet(
-            "QLineEdit { border: 1px solid #a0a0a0; background-color: black; "
-            "color: white; }");
+            QString::fromUtf8("QLineEdit { border: 1px solid #a0a0a0; background-color: black; "
+                              "color: white; }"));
       return edit;
     }
     case form::Kind::Combo: {
@@ -89,7 +89,7 @@ QWidget* plainWidget(const form::Control& c, const layout::ControlLayout& row, Q
       const std::string_view resource = row.builtinPicture;
       const std::string_view file = resource.substr(resource.rfind('/') + 1);
       image->setPixmap(
-          QPixmap(QString(RA_BUILTIN_PICTURES "/") +
+          QPixmap(QString::fromUtf8(RA_BUILTIN_PICTURES "/") +
                   QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()))));
       return image;
     }
@@ -115,7 +115,7 @@ void buildPlainly(QWidget* window, const layout::WindowLayout& layout, const for
     w->setGeometry(layout::toPixels(row.left), layout::toPixels(row.top),
                    layout::toPixels(row.width), layout::toPixels(row.height));
     if (row.font != layout::Font::Window) {
-      QFont font("Arial");
+      QFont font(QString::fromUtf8("Arial"));
       font.setPointSizeF(row.font == layout::Font::LargeBold ? 12 : 6.75);
       font.setBold(true);
       w->setFont(font);
@@ -194,7 +194,8 @@ int main(int argc, char** argv) {
     editor->show();
   };
   for (const char* name : {"Command1", "Command2"})
-    QObject::connect(window.findChild<QPushButton*>(name), &QPushButton::clicked, openEditor);
+    QObject::connect(window.findChild<QPushButton*>(QString::fromUtf8(name)), &QPushButton::clicked,
+                     openEditor);
   clickNext = [&] {
     if (editors.size() == shapes.size()) {
       std::fflush(stdout);
@@ -202,7 +203,8 @@ int main(int argc, char** argv) {
       return;
     }
     clicked = startup::monotonicNanoseconds();
-    startup::clickOn(window.findChild<QPushButton*>(editors.empty() ? "Command1" : "Command2"));
+    startup::clickOn(window.findChild<QPushButton*>(
+        QString::fromUtf8(editors.empty() ? "Command1" : "Command2")));
   };
   startup::FirstPaint firstPaint([&](QWidget* w) { return w->window() == &window; },
                                  [&] {

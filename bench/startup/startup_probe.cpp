@@ -19,7 +19,7 @@
 namespace {
 
 bool inWindow(QWidget* w, const char* name) {
-  return w->window()->objectName() == name;
+  return w->window()->objectName() == QLatin1String(name);
 }
 
 }  // namespace
@@ -49,9 +49,9 @@ int main(int argc, char** argv) {
     const char* editor = editors[opened++];
     QWidget* launcher = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->objectName() == "launcher") launcher = w;
-    auto* button = launcher->findChild<QWidget*>(std::strcmp(editor, "trigger") == 0 ? "Command1"
-                                                                                     : "Command2");
+      if (w->objectName() == QStringLiteral("launcher")) launcher = w;
+    auto* button = launcher->findChild<QWidget*>(
+        QString::fromUtf8(std::strcmp(editor, "trigger") == 0 ? "Command1" : "Command2"));
     editorPaint = std::make_unique<startup::FirstPaint>(
         [editor](QWidget* w) { return inWindow(w, editor); },
         [&] {

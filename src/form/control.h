@@ -11,6 +11,10 @@ namespace form {
 
 enum class Kind { Button, TextBox, Combo, Option, Check, Label, Image, Shape };
 
+// How a label that tells a state reads: its colour, set by the model beside the words that say
+// the same for those who do not see the colour.
+enum class Tone { Fine, Warning, Error };
+
 // How a model declares a control once: name, kind, design text, design visibility.
 struct ControlSpec {
   std::string_view name;
@@ -32,9 +36,10 @@ struct Control {
   int value = 0;                  // check box: 0 or 1; option button: 1 when chosen
   bool visible = true;
   bool readOnly = false;
-  bool unseen = false;  // see ControlSpec
-  std::string picture;  // image: the file its picture came from; empty for the built-in picture
-  std::string toolTip;  // shown when the pointer rests on the control; empty for none
+  bool unseen = false;     // see ControlSpec
+  std::string picture;     // image: the file its picture came from; empty for the built-in picture
+  std::string toolTip;     // shown when the pointer rests on the control; empty for none
+  Tone tone = Tone::Fine;  // a label that tells a state (layout::ControlLayout::status)
   // Stacking: 0 keeps the control at its place in the window's layout; a control that a handler
   // has shown lies above every control with a lower number (see Window::show).
   int raised = 0;

@@ -77,10 +77,10 @@ void focusOnto(WindowModel& model, std::string_view name) {
 
 }  // namespace
 
-ActionError click(WindowModel& model, std::string_view name) {
+ActionError click(WindowModel& model, std::string_view name, std::optional<int> checkValue) {
   if (ActionError e = refusal(model.window(), Verb::Click, name); e != ActionError::None) return e;
   focusOnto(model, name);
-  beforeClick(model.window(), name);
+  beforeClick(model.window(), name, checkValue);
   model.handle(name, Event::Click);
   return ActionError::None;
 }

@@ -14,7 +14,8 @@
 //   its first when none is checked), and never on a box the user cannot see; an arrow key in
 //   the group moves the check and the focus together to the next option; Space on the checked
 //   option does nothing.
-// click(), move(), type(), choose() and press() put these together for the plain models.
+// click(), move(), type(), choose() and press() put these together for the plain models; the
+// Qt binding clicks and moves through them too.
 
 #include <optional>
 #include <span>
@@ -78,7 +79,9 @@ void arrowInGroup(WindowModel& model, TabOrder order, std::string_view from, int
 // not on the checked option.
 bool spacePresses(const Window& window, std::string_view control);
 
-ActionError click(WindowModel& model, std::string_view control);
+// A check box's new value as in beforeClick().
+ActionError click(WindowModel& model, std::string_view control,
+                  std::optional<int> checkValue = std::nullopt);
 ActionError move(WindowModel& model, std::string_view control);
 ActionError type(WindowModel& model, std::string_view control, std::string text);
 ActionError choose(WindowModel& model, std::string_view control, int row);

@@ -29,6 +29,7 @@ CheckStrip checkStrip(LineKind kind, std::string_view line) {
     strip.toolTip = "The game reads the line as it stands.";
     return strip;
   }
+  strip.severity = top->severity;
   strip.text = length + word(top->severity) + ": " + top->message;
   if (diagnostics.size() > 1)
     strip.text += " (and " + std::to_string(diagnostics.size() - 1) + " more)";

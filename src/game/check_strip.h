@@ -5,6 +5,7 @@
 // characters the game keeps, and the most serious diagnostic in words, each led by the word
 // "Error" or "Warning" (never told apart by colour alone); all diagnostics for its tooltip.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,8 @@ namespace game {
 struct CheckStrip {
   std::string text;
   std::string toolTip;  // every diagnostic, one a line
+  std::optional<Severity>
+      severity;  // of the diagnostic the text tells; none when the line is sound
 };
 
 CheckStrip checkStrip(LineKind kind, std::string_view line);

@@ -2,7 +2,15 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #include "layout/accessible_names.h"
 
+#include <algorithm>
 #include <array>
+
+#include "line/banner_pictures.h"
+#include "opening/editor_head.h"
+#include "team/names.h"
+#include "team/unit_codes.h"
+#include "trigger/names.h"
+#include "trigger/pickers.h"
 
 namespace layout {
 
@@ -23,99 +31,116 @@ constexpr AccessibleName decoration(std::string_view control) {
   return {.control = control, .decoration = true};
 }
 
-// The parameter pickers share one place; each is named by the label of its parameter, which is
-// shown with it, and by what it picks.
-constexpr auto kTrigger = std::to_array<AccessibleName>({
-    named("Image3", "Left corner picture"),
-    named("Image1", "Banner picture"),
-    named("Image2", "Right corner picture"),
-    decoration("Text7"),
-    decoration("Text6"),
-    by("Text1", "Label1"),
-    named("Text2", "Trigger line"),
-    by("Combo1", "Add1"),
-    by("Text8", "Label2"),
-    by("Combo2", "Label3"),
-    by("Combo3", "Label4"),
-    by("Combo4", "Label5"),
-    by("Combo5", "Label6"),
-    named("Command3", "Insert event 1"),
-    named("Command4", "Insert event 2"),
-    named("Command6", "Insert action 1"),
-    named("Command5", "Insert action 2"),
-    named("Command7", "Add the parameter"),
-    named("Text3", "Parameter 1 value"),
-    named("Text4", "Parameter 2 value"),
-    named("Text5", "Parameter 3 value"),
-    by("Combo6", "Label7", "house"),
-    by("Combo7", "Label7", "building"),
-    by("Combo8", "Label7", "infantry"),
-    by("Combo9", "Label7", "vehicle"),
-    by("Combo10", "Label7", "aircraft"),
-    by("Combo23", "Label7", "ship"),
-    by("Combo11", "Label8", "house"),
-    by("Combo12", "Label8", "building"),
-    by("Combo13", "Label8", "infantry"),
-    by("Combo14", "Label8", "vehicle"),
-    by("Combo15", "Label8", "aircraft"),
-    by("Combo22", "Label8", "ship"),
-    by("Combo16", "Label9", "house"),
-    by("Combo17", "Label9", "building"),
-    by("Combo18", "Label9", "infantry"),
-    by("Combo19", "Label9", "vehicle"),
-    by("Combo20", "Label9", "aircraft"),
-    by("Combo21", "Label9", "ship"),
-    described("Command8",
-              "Opens a typed value for parameter 1 of the event or action inserted last"),
-    described("Command9",
-              "Opens a typed value for parameter 2 of the event or action inserted last"),
-    described("Command10",
-              "Opens a typed value for parameter 3 of the event or action inserted last"),
-});
+// Both editors' banner and head (opening/editor_head.h), each editor naming its line.
+constexpr std::array<AccessibleName, 5> kBanner = {{
+    named(line::kLeftCornerImage, "Left corner picture"),
+    named(line::kBannerImage, "Banner picture"),
+    named(line::kRightCornerImage, "Right corner picture"),
+    decoration(line::kLeftStrip),
+    decoration(line::kRightStrip),
+}};
+constexpr AccessibleName kNameRow = by(opening::kNameBox, opening::kNameLabel);
+constexpr AccessibleName kHouseRow = by(opening::kHouseBox, opening::kCountryButton);
 
-constexpr auto kTeam = std::to_array<AccessibleName>({
-    named("Image3", "Left corner picture"),
-    named("Image1", "Banner picture"),
-    named("Image2", "Right corner picture"),
-    decoration("Text7"),
-    decoration("Text6"),
-    by("Text1", "Label1"),
-    by("Combo1", "Add1"),
-    named("Text2", "Team line"),
-    by("Combo18", "Command4"),
-    by("Combo19", "Command5"),
-    by("Combo20", "Command10"),
-    by("Combo21", "Command6"),
-    by("Text8", "Label2"),
-    by("Text4", "Command8"),
-    by("Text5", "Command9"),
-    // The third and the fourth parameter share this box.
-    named("Text3", "Parameter value"),
-    by("Combo24", "Command3"),
-    named("Combo2", "Mission target"),
-    named("Text9", "Mission argument"),
-    by("Text10", "Command11"),
-    by("Text11", "Command12"),
-    by("Text12", "Command13"),
-    named("Command14", "Add the flags"),
-    named("Command7", "Add the mission"),
-    described("Command8", "Opens the box of parameter 3; press again to add the typed value"),
-    described("Command9", "Opens the box of parameter 4; press again to add the typed value"),
-    described("Command11",
-              "Opens the box of the most on the field; press again to add the typed value"),
-    described("Command12", "Opens the box of the waypoint; press again to add the typed value"),
-    described("Command13",
-              "Opens the box of the trigger number; press again to add the typed value"),
-    described("Command4",
-              "Opens the infantry list and the count box; press again to add the typed count"),
-    described("Command5",
-              "Opens the vehicle list and the count box; press again to add the typed count"),
-    described("Command10",
-              "Opens the plane list and the count box; press again to add the typed count"),
-    described("Command6",
-              "Opens the ship list and the count box; press again to add the typed count"),
-    described("Command3", "Opens what the mission picked in its list takes"),
-});
+template <std::size_t... N>
+constexpr auto joined(const std::array<AccessibleName, N>&... parts) {
+  std::array<AccessibleName, (N + ...)> all{};
+  std::size_t at = 0;
+  ((std::copy(parts.begin(), parts.end(), all.begin() + static_cast<std::ptrdiff_t>(at)), at += N),
+   ...);
+  return all;
+}
+
+// The parameter pickers share one place; each is named by the label of its parameter, which is
+// shown with it, and by what it picks: the rows of the picker grid after the typed boxes.
+constexpr std::array<std::string_view, trigger::kPickerKinds - 1> kPicks = {
+    "house", "building", "infantry", "vehicle", "aircraft", "ship"};
+constexpr std::array<std::string_view, trigger::kParameterCount> kTypedValues = {
+    "Parameter 1 value", "Parameter 2 value", "Parameter 3 value"};
+
+constexpr auto kPickerNames = [] {
+  constexpr std::size_t kParameters = trigger::kParameterCount;
+  std::array<AccessibleName, kParameters * trigger::kPickerKinds> rows{};
+  std::size_t at = 0;
+  for (std::size_t p = 0; p < kParameters; ++p)
+    rows[at++] = named(trigger::kPickerGrid[0][p], kTypedValues[p]);
+  for (std::size_t p = 0; p < kParameters; ++p)
+    for (std::size_t kind = 1; kind < trigger::kPickerGrid.size(); ++kind)
+      rows[at++] =
+          by(trigger::kPickerGrid[kind][p], trigger::kParameterLabels[p], kPicks[kind - 1]);
+  return rows;
+}();
+
+constexpr auto kTrigger = joined(
+    kBanner,
+    std::to_array<AccessibleName>({
+        kNameRow,
+        named(trigger::kLineBox, "Trigger line"),
+        kHouseRow,
+        by(trigger::kRepeatBox, "Label2"),
+        by(trigger::kEntrySlots[0].combo, trigger::kEntrySlots[0].label),
+        by(trigger::kEntrySlots[1].combo, trigger::kEntrySlots[1].label),
+        by(trigger::kEntrySlots[2].combo, trigger::kEntrySlots[2].label),
+        by(trigger::kEntrySlots[3].combo, trigger::kEntrySlots[3].label),
+        named(trigger::kEntrySlots[0].insertButton, "Insert event 1"),
+        named(trigger::kEntrySlots[1].insertButton, "Insert event 2"),
+        named(trigger::kEntrySlots[2].insertButton, "Insert action 1"),
+        named(trigger::kEntrySlots[3].insertButton, "Insert action 2"),
+        named(trigger::kAddButton, "Add the parameter"),
+    }),
+    kPickerNames,
+    std::to_array<AccessibleName>({
+        described(trigger::kParameterButtons[0],
+                  "Opens a typed value for parameter 1 of the event or action inserted last"),
+        described(trigger::kParameterButtons[1],
+                  "Opens a typed value for parameter 2 of the event or action inserted last"),
+        described(trigger::kParameterButtons[2],
+                  "Opens a typed value for parameter 3 of the event or action inserted last"),
+    }));
+
+constexpr auto kTeam = joined(
+    kBanner,
+    std::to_array<AccessibleName>({
+        kNameRow,
+        kHouseRow,
+        named(team::kLineBox, "Team line"),
+        by(team::kCategories[0].combo, team::kCategories[0].button),
+        by(team::kCategories[1].combo, team::kCategories[1].button),
+        by(team::kCategories[2].combo, team::kCategories[2].button),
+        by(team::kCategories[3].combo, team::kCategories[3].button),
+        by(team::kCountBox, team::kCountLabel),
+        by("Text4", "Command8"),
+        by("Text5", "Command9"),
+        // The third and the fourth parameter share this box.
+        named(team::kNumericEntries[0].box, "Parameter value"),
+        by(team::kMissionList, team::kInsertCommandButton),
+        named(team::kTargetList, "Mission target"),
+        named(team::kArgumentBox, "Mission argument"),
+        by(team::kNumericEntries[2].box, team::kNumericEntries[2].button),
+        by(team::kNumericEntries[3].box, team::kNumericEntries[3].button),
+        by(team::kNumericEntries[4].box, team::kNumericEntries[4].button),
+        named(team::kFlagsAddButton, "Add the flags"),
+        named(team::kMissionAddButton, "Add the mission"),
+        described(team::kNumericEntries[0].button,
+                  "Opens the box of parameter 3; press again to add the typed value"),
+        described(team::kNumericEntries[1].button,
+                  "Opens the box of parameter 4; press again to add the typed value"),
+        described(team::kNumericEntries[2].button,
+                  "Opens the box of the most on the field; press again to add the typed value"),
+        described(team::kNumericEntries[3].button,
+                  "Opens the box of the waypoint; press again to add the typed value"),
+        described(team::kNumericEntries[4].button,
+                  "Opens the box of the trigger number; press again to add the typed value"),
+        described(team::kCategories[0].button,
+                  "Opens the infantry list and the count box; press again to add the typed count"),
+        described(team::kCategories[1].button,
+                  "Opens the vehicle list and the count box; press again to add the typed count"),
+        described(team::kCategories[2].button,
+                  "Opens the plane list and the count box; press again to add the typed count"),
+        described(team::kCategories[3].button,
+                  "Opens the ship list and the count box; press again to add the typed count"),
+        described(team::kInsertCommandButton, "Opens what the mission picked in its list takes"),
+    }));
 
 }  // namespace
 

@@ -43,8 +43,8 @@ struct ControlLayout {
   std::optional<Rgb> foreground = kWhite;
   std::optional<Rgb> background = kBlack;
   bool border = true;  // text boxes
-  // A label that tells a state: its colour follows its first word after the length ("Error",
-  // "Warning", else fine), and screen readers hear every change of its text.
+  // A label that tells a state: its colour follows the tone the model gives it (form::Tone),
+  // and screen readers hear every change of its text.
   bool status = false;
   bool alignRight = false;  // text boxes
   // Images: the built-in picture shown until a picture file takes its place (a resource path).

@@ -5,12 +5,12 @@
 // replaced the whole text opens it as the line; any other edit leaves the box edited until
 // Return opens its text or Escape puts the line back; the undo right after an opening puts
 // the editor back as it was. The editor supplies the reading and showing of a line:
+//   static constexpr game::LineKind kLineKind;   // how the game reads its lines
 //   Opening readLine(std::string_view text) const;
 //   void showOpened(const OpenedLine& line);     // the state of that line, composed
 //   State saveState() const;  void restoreState(const State& saved);
-//   void showCheck();                            // the strip of the line shown
 //   const std::string& lineText() const;         // the line shown
-// and calls lineShown() whenever it shows its line in the box (from showCheck()).
+// and calls showCheck() whenever it shows its line in the box.
 
 #include <optional>
 #include <string>
@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "form/handler_table.h"
+#include "game/check_strip.h"
 #include "line/display.h"
 #include "opening/line_shapes.h"
 #include "opening/whole_line.h"
@@ -47,7 +48,7 @@ class OpenableModel : public form::TabledModel<Model> {
   void restoreLine() override {
     if (!edited_) return;
     this->window().setText(line::kLineBox, self().lineText());
-    self().showCheck();
+    showCheck();
     this->window().setFocus(line::kLineBox);
   }
   bool canUndoOpen() const override { return beforeOpen_.has_value(); }
@@ -60,8 +61,18 @@ class OpenableModel : public form::TabledModel<Model> {
   }
 
  protected:
-  // The box shows the line again: it is no longer edited.
-  void lineShown() { edited_ = false; }
+  // The box shows the line again, and the check strip what the game will read of it; the box is
+  // no longer edited.
+  void showCheck() {
+    game::CheckStrip strip = game::checkStrip(Model::kLineKind, self().lineText());
+    this->window().setText(line::kCheckStrip, std::move(strip.text));
+    form::Control& c = this->window().control(line::kCheckStrip);
+    c.toolTip = std::move(strip.toolTip);
+    c.tone = !strip.severity                            ? form::Tone::Fine
+             : *strip.severity == game::Severity::Error ? form::Tone::Error
+                                                        : form::Tone::Warning;
+    edited_ = false;
+  }
 
  private:
   struct Before {
@@ -75,6 +86,7 @@ class OpenableModel : public form::TabledModel<Model> {
     form::Control& strip = this->window().control(line::kCheckStrip);
     strip.toolTip = text;
     strip.text = std::move(text);
+    strip.tone = form::Tone::Fine;
   }
 
   void open(std::string text) {

@@ -6,7 +6,6 @@
 #include <array>
 
 #include "form/window.h"
-#include "game/check_strip.h"
 #include "line/display.h"
 #include "line/house_list.h"
 #include "line/integer_text.h"
@@ -85,13 +84,6 @@ void TeamWindow::showLine() {
 void TeamWindow::showLineUnraised() {
   showTeamLineReaching(window(), cells_, lineText_, lastCell_, missionCountCell(classCursor_));
   showCheck();
-}
-
-void TeamWindow::showCheck() {
-  game::CheckStrip strip = game::checkStrip(game::LineKind::Team, lineText_);
-  window().setText(kGameCheck, std::move(strip.text));
-  window().control(kGameCheck).toolTip = std::move(strip.toolTip);
-  lineShown();
 }
 
 void TeamWindow::newName() {

@@ -59,8 +59,7 @@ class TeamWindow : public opening::OpenableModel<TeamWindow, TeamState> {
   void showOpened(const opening::OpenedLine& line);
   TeamState saveState() const;
   void restoreState(const TeamState& saved);
-  // The check strip GameCheck: what the game will read of the line shown.
-  void showCheck();
+  static constexpr game::LineKind kLineKind = game::LineKind::Team;
   const std::string& lineText() const { return lineText_; }
 
  private:

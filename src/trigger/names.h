@@ -7,21 +7,15 @@
 
 #include <string_view>
 
-#include "line/display.h"
+#include "opening/editor_head.h"
 
 namespace trigger {
 
-inline constexpr std::string_view kNameBox = "Text1";
-// Both editors show their line in the box the display steps write.
-using line::kLineBox;
-// What the game will read of the line (game/check_strip.h), below all else.
-inline constexpr std::string_view kGameCheck = line::kCheckStrip;
+// The head both editors share: kNameBox, kNameLabel, kLineBox, kGameCheck, kHouseBox,
+// kNewNameButton, kCountryButton, kClearButton (opening/editor_head.h).
+using namespace opening::head;
 inline constexpr std::string_view kRepeatBox = "Text8";
-inline constexpr std::string_view kHouseBox = "Combo1";
-inline constexpr std::string_view kNewNameButton = "Command1";
-inline constexpr std::string_view kCountryButton = "Add1";
 inline constexpr std::string_view kRepeatButton = "Command11";
-inline constexpr std::string_view kClearButton = "Command2";
 inline constexpr std::string_view kAddButton = "Command7";
 
 }  // namespace trigger

@@ -2,7 +2,6 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #include "trigger/trigger_window.h"
 
-#include "game/check_strip.h"
 #include "line/display.h"
 #include "line/trigger_pickers.h"
 #include "trigger/names.h"
@@ -20,13 +19,6 @@ std::optional<std::vector<long>> TriggerWindow::variable(std::string_view name) 
 void TriggerWindow::showLine() {
   line::showTriggerLine(window(), cells_, lineText_);
   showCheck();
-}
-
-void TriggerWindow::showCheck() {
-  game::CheckStrip strip = game::checkStrip(game::LineKind::Trigger, lineText_);
-  window().setText(kGameCheck, std::move(strip.text));
-  window().control(kGameCheck).toolTip = std::move(strip.toolTip);
-  lineShown();
 }
 
 void TriggerWindow::writeDefaults(int firstCell) {

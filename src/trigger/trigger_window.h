@@ -56,7 +56,7 @@ class TriggerWindow : public opening::OpenableModel<TriggerWindow, TriggerState>
   void showOpened(const opening::OpenedLine& line);
   TriggerState saveState() const;
   void restoreState(const TriggerState& saved);
-  void showCheck();
+  static constexpr game::LineKind kLineKind = game::LineKind::Trigger;
   const std::string& lineText() const { return lineText_; }
 
  private:
@@ -93,7 +93,8 @@ class TriggerWindow : public opening::OpenableModel<TriggerWindow, TriggerState>
   void leftStripMove() { pictures_.showLeftStrip(window()); }
 
   void showLine();
-  // The check strip GameCheck (what the game will read of the line shown) is showCheck().
+  // The check strip GameCheck (what the game will read of the line shown) is showCheck(), as
+  // in the team window.
   void showModeRows(const std::array<bool, 4>& rows);
   void takeBoxIntoCell(std::string_view box, int cell);
   void writeDefaults(int firstCell);

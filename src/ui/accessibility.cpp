@@ -42,7 +42,7 @@ AccessibleText accessibleTextFor(const layout::WindowLayout& layout, const form:
   } else if (!entry->labelledBy.empty() && model.has(entry->labelledBy)) {
     text.name =
         QString::fromStdString(layout::nameFromCaption(model.control(entry->labelledBy).text));
-    if (!entry->detail.empty()) text.name += ' ' + qs(entry->detail);
+    if (!entry->detail.empty()) text.name += u' ' + qs(entry->detail);
   }
   return text;
 }
@@ -84,7 +84,7 @@ QString LineBoxVoice::update(const layout::WindowLayout& layout, const form::Win
   QString description = strip;
   if (!appeared.empty()) {
     QStringList names(appeared.begin(), appeared.end());
-    if (!description.isEmpty() && !description.endsWith('.')) description += '.';
+    if (!description.isEmpty() && !description.endsWith(u'.')) description += u'.';
     description += QStringLiteral("  Now shown: %1.").arg(names.join(QStringLiteral(", ")));
   }
   return description;

@@ -4,7 +4,9 @@
 // The Qt face of one window model. createGui() builds the widgets from the window's layout
 // table, connectEvents() forwards the user's actions to the model's handlers, and after every
 // handler updateControls() mirrors every control property of the model onto its widget under
-// signal blockers, so that pushing state never fires a widget's own signals back.
+// signal blockers, so that pushing state never fires a widget's own signals back. Its parts:
+// window_widget.cpp builds and places, window_look.cpp gives the look, window_input.cpp takes
+// the user's actions, window_mirror.cpp mirrors the model, window_deferred.cpp builds late.
 
 #include <QWidget>
 #include <functional>
@@ -63,6 +65,9 @@ class WindowWidget : public QWidget {
   // The widget of a control when it has one already.
   QWidget* builtWidget(std::string_view control) const;
   void chainTabOrder();
+  // The client area shows every control whole, however small the outer size less the window
+  // manager's frame is.
+  void fitOuterSize(QSize frame);
   QWidget* createWidget(const form::Control& control, const layout::ControlLayout& layout);
   void applyLook(QWidget* widget, const layout::ControlLayout& layout) const;
   // Option buttons, check boxes and combo boxes draw themselves visibly on the black window,
@@ -83,6 +88,8 @@ class WindowWidget : public QWidget {
   void mirrorStacking();
   // Gives the focus to the control where the model says, with the line box's text selected.
   void applyModelFocus();
+  // Moves the keyboard focus onto the model's focused control when it is elsewhere.
+  void followModelFocus();
 
   form::WindowModel* model_;  // nullptr once detached
   const layout::WindowLayout& layout_;

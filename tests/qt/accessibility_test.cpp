@@ -47,7 +47,7 @@ TEST_F(Accessibility, WindowsAreFramesNamedByCaptionAndDescribed) {
               QString::fromUtf8(layout::windowDescription(app::name(id)).data()));
   }
   EXPECT_EQ(iface(window(WindowId::Trigger))->text(QAccessible::Description),
-            "Trigger editor: composes one [Trigs] line");
+            QStringLiteral("Trigger editor: composes one [Trigs] line"));
 }
 
 // The frames and the hover strips are not among a window's children, every other control is,
@@ -63,9 +63,9 @@ TEST_F(Accessibility, DecorationIsOutOfTheTree) {
       children.insert(child->object()->objectName());
     }
     for (const char* decoration : {"Text6", "Text7", "Shape1", "Shape4", "Shape7"})
-      EXPECT_FALSE(children.contains(decoration)) << decoration;
+      EXPECT_FALSE(children.contains(QLatin1String(decoration))) << decoration;
     for (const char* control : {"Text2", "Combo1", "GameCheck", "Command1"})
-      EXPECT_TRUE(children.contains(control)) << control;
+      EXPECT_TRUE(children.contains(QLatin1String(control))) << control;
   }
 }
 
@@ -73,7 +73,7 @@ TEST_F(Accessibility, TheStripIsAStatusBarNamedByItsText) {
   for (WindowId id : {WindowId::Trigger, WindowId::Team}) {
     QAccessibleInterface* strip = iface(screen.widget(id, "GameCheck"));
     EXPECT_EQ(strip->role(), QAccessible::StatusBar);
-    EXPECT_EQ(strip->text(QAccessible::Name), "0 / 127  No line yet.");
+    EXPECT_EQ(strip->text(QAccessible::Name), QStringLiteral("0 / 127  No line yet."));
   }
 }
 
@@ -94,15 +94,16 @@ TEST_F(Accessibility, ListsAreNamedByPurposeWithTheirValue) {
     ASSERT_NE(combo, nullptr) << control;
     QAccessibleInterface* list = iface(combo);
     EXPECT_EQ(list->role(), QAccessible::ComboBox) << control;
-    EXPECT_EQ(list->text(QAccessible::Name), name) << control;
+    EXPECT_EQ(list->text(QAccessible::Name), QString::fromUtf8(name)) << control;
     EXPECT_EQ(list->text(QAccessible::Value), combo->lineEdit()->text()) << control;
     EXPECT_TRUE(list->state().editable) << control;
     // The edit part holds the focus for the list: it has the list's name too.
     ASSERT_EQ(list->childCount(), 2) << control;
     EXPECT_EQ(list->focusChild()->object(), combo->lineEdit()) << control;
-    EXPECT_EQ(list->focusChild()->text(QAccessible::Name), name) << control;
+    EXPECT_EQ(list->focusChild()->text(QAccessible::Name), QString::fromUtf8(name)) << control;
   }
-  EXPECT_EQ(iface(screen.widget(WindowId::Trigger, "Combo1"))->text(QAccessible::Value), "Spain");
+  EXPECT_EQ(iface(screen.widget(WindowId::Trigger, "Combo1"))->text(QAccessible::Value),
+            QStringLiteral("Spain"));
 }
 
 TEST_F(Accessibility, TheLineBoxCarriesTheVerdictAndWhatAppeared) {
@@ -111,26 +112,26 @@ TEST_F(Accessibility, TheLineBoxCarriesTheVerdictAndWhatAppeared) {
   EXPECT_TRUE(afterMode.startsWith(screen.widget<QLabel>(WindowId::Trigger, "GameCheck")->text()))
       << afterMode.toStdString();
   EXPECT_TRUE(
-      afterMode.contains("Now shown: 1. Triggered By, Insert event 1, 1. Action, "
-                         "Insert action 1."))
+      afterMode.contains(QStringLiteral("Now shown: 1. Triggered By, Insert event 1, 1. Action, "
+                                        "Insert action 1.")))
       << afterMode.toStdString();
   EXPECT_EQ(screen.focus(WindowId::Trigger), "Text2");
 
   // "Entered By" takes a house: the picker and Add appear, and the house -1 is a warning.
   auto* events = screen.widget<QComboBox>(WindowId::Trigger, "Combo2");
-  events->setCurrentIndex(events->findText("Entered By"));
+  events->setCurrentIndex(events->findText(QStringLiteral("Entered By")));
   screen.model(WindowId::Trigger).window().selectRow("Combo2", events->currentIndex());
   screen.click(WindowId::Trigger, "Command3");
   const QString afterInsert = description(WindowId::Trigger, "Text2");
-  EXPECT_TRUE(afterInsert.contains("Warning: 'Entered By' has house -1"))
+  EXPECT_TRUE(afterInsert.contains(QStringLiteral("Warning: 'Entered By' has house -1")))
       << afterInsert.toStdString();
-  EXPECT_TRUE(afterInsert.contains("Now shown: ")) << afterInsert.toStdString();
-  EXPECT_TRUE(afterInsert.contains("house")) << afterInsert.toStdString();
+  EXPECT_TRUE(afterInsert.contains(QStringLiteral("Now shown: "))) << afterInsert.toStdString();
+  EXPECT_TRUE(afterInsert.contains(QStringLiteral("house"))) << afterInsert.toStdString();
 
   // A handler that shows nothing new leaves only the verdict.
   screen.click(WindowId::Trigger, "Command1");
   const QString afterName = description(WindowId::Trigger, "Text2");
-  EXPECT_FALSE(afterName.contains("Now shown")) << afterName.toStdString();
+  EXPECT_FALSE(afterName.contains(QStringLiteral("Now shown"))) << afterName.toStdString();
   EXPECT_EQ(afterName, screen.widget<QLabel>(WindowId::Trigger, "GameCheck")->text());
 }
 
@@ -139,11 +140,12 @@ TEST_F(Accessibility, TheTeamLineBoxNamesTheFlagBoxesACreationModeShows) {
   const QString said = description(WindowId::Team, "Text2");
   EXPECT_TRUE(said.startsWith(screen.widget<QLabel>(WindowId::Team, "GameCheck")->text()))
       << said.toStdString();
-  EXPECT_TRUE(said.endsWith("Now shown: Evade other units, Passive team, Autocreate team."))
+  EXPECT_TRUE(
+      said.endsWith(QStringLiteral("Now shown: Evade other units, Passive team, Autocreate team.")))
       << said.toStdString();
   // Another mode shows the same boxes: nothing new appeared.
   screen.click(WindowId::Team, "Option3");
-  EXPECT_FALSE(description(WindowId::Team, "Text2").contains("Now shown"));
+  EXPECT_FALSE(description(WindowId::Team, "Text2").contains(QStringLiteral("Now shown")));
 }
 
 // An arrow key changes the row without opening the list: the value follows, the name stays.
@@ -152,9 +154,9 @@ TEST_F(Accessibility, ARowPickedWithTheArrowKeysIsTheValue) {
   houses->setFocus();
   QTest::keyClick(houses, Qt::Key_Down);
   QAccessibleInterface* list = iface(houses);
-  EXPECT_EQ(list->text(QAccessible::Value), "Greece");
-  EXPECT_EQ(list->text(QAccessible::Name), "Country Applied");
-  EXPECT_EQ(list->focusChild()->text(QAccessible::Name), "Country Applied");
+  EXPECT_EQ(list->text(QAccessible::Value), QStringLiteral("Greece"));
+  EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("Country Applied"));
+  EXPECT_EQ(list->focusChild()->text(QAccessible::Name), QStringLiteral("Country Applied"));
 }
 
 }  // namespace

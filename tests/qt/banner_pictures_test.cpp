@@ -25,7 +25,7 @@ using app::WindowId;
 
 // The bits a pixel that a bitmap file's header gives.
 int bitsPerPixel(const char* resource) {
-  QFile file(resource);
+  QFile file(QString::fromUtf8(resource));
   if (!file.open(QIODevice::ReadOnly)) return 0;
   const QByteArray bytes = file.readAll();
   if (bytes.size() < 30 || !bytes.startsWith("BM")) return 0;

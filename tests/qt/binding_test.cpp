@@ -38,38 +38,38 @@ TEST(Binding, TypedAndPastedTextsStopAt1024CodeUnitsTheLineIsShownWhole) {
   auto* name = screen.widget<QLineEdit>(WindowId::Trigger, "Text1");
   name->setFocus();
   name->selectAll();
-  const QString typed = QString(40000, QChar('n')) + QString::fromUtf8(" \xc3\xa9,:");
+  const QString typed = QString(40000, QChar(u'n')) + QString::fromUtf8(" \xc3\xa9,:");
   QInputMethodEvent event;
   event.setCommitString(typed);
   QApplication::sendEvent(name, &event);
   screen.click(WindowId::Trigger, "Command1");  // New Name
   form::WindowModel& model = *screen.program.model(WindowId::Trigger);
-  const QString kept(1024, QChar('n'));
+  const QString kept(1024, QChar(u'n'));
   EXPECT_EQ(model.cell(1), kept.toStdString());
   auto* line = screen.widget<QLineEdit>(WindowId::Trigger, "Text2");
-  EXPECT_TRUE(line->text().startsWith(kept + "="));
+  EXPECT_TRUE(line->text().startsWith(kept + QStringLiteral("=")));
   EXPECT_GT(line->text().size(), 1024);
   EXPECT_EQ(line->text().toStdString(), model.window().control("Text2").text);
 
   // A 1 MiB paste through the clipboard into the box: the box keeps what fits.
-  QApplication::clipboard()->setText(QString(1 << 20, QChar('p')));
+  QApplication::clipboard()->setText(QString(1 << 20, QChar(u'p')));
   name->setFocus();
   name->selectAll();
   QTest::keyClick(name, Qt::Key_Backspace);
-  QTest::keyClicks(name, "ab");
+  QTest::keyClicks(name, QStringLiteral("ab"));
   QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(name->text(), "ab" + QString(1022, QChar('p')));
+  EXPECT_EQ(name->text(), QStringLiteral("ab") + QString(1022, QChar(u'p')));
   EXPECT_EQ(model.window().control("Text1").text, name->text().toStdString());
 
   // The long line takes no more typing; typed over, the box holds the typing.
   const QString shown = line->text();
   line->setFocus();
   line->end(false);
-  QTest::keyClicks(line, "zz");
+  QTest::keyClicks(line, QStringLiteral("zz"));
   EXPECT_EQ(line->text(), shown);
   line->selectAll();
-  QTest::keyClicks(line, "zz");
-  EXPECT_EQ(line->text(), "zz");
+  QTest::keyClicks(line, QStringLiteral("zz"));
+  EXPECT_EQ(line->text(), QStringLiteral("zz"));
   EXPECT_EQ(model.window().control("Text2").text, "zz");
 }
 

@@ -33,7 +33,7 @@ class SameAsPushButton : public ::testing::TestWithParam<Look> {};
 
 QImage drawn(QPushButton& button, const Look& look) {
   button.resize(73, 17);
-  QFont font("Arial");
+  QFont font(QStringLiteral("Arial"));
   font.setPointSizeF(6.75);
   font.setBold(true);
   button.setFont(font);
@@ -49,9 +49,9 @@ QImage drawn(QPushButton& button, const Look& look) {
 TEST_P(SameAsPushButton, Draws) {
   const Look& look = GetParam();
   QWidget window;
-  QPushButton plain("Add", &window);
-  ui::CaptionButton first("Add", &window);
-  ui::CaptionButton second("Add", &window);
+  QPushButton plain(QStringLiteral("Add"), &window);
+  ui::CaptionButton first(QStringLiteral("Add"), &window);
+  ui::CaptionButton second(QStringLiteral("Add"), &window);
   window.show();
   for (QPushButton* b : {static_cast<QPushButton*>(&plain), static_cast<QPushButton*>(&first),
                          static_cast<QPushButton*>(&second)})
@@ -68,8 +68,8 @@ TEST_P(SameAsPushButton, Draws) {
 // inside its edge; without the focus, none.
 TEST(CaptionButton, TheFocusedOneShowsTheBrightFrame) {
   QWidget window;
-  ui::CaptionButton other("Clear", &window);
-  ui::CaptionButton button("Add", &window);
+  ui::CaptionButton other(QStringLiteral("Clear"), &window);
+  ui::CaptionButton button(QStringLiteral("Add"), &window);
   button.setGeometry(0, 20, 73, 17);
   window.show();
   window.activateWindow();

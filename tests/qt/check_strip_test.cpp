@@ -46,17 +46,19 @@ class CheckStrip : public ::testing::Test {
 
 TEST_F(CheckStrip, ColourWordTooltipAndAccessibleNameFollowTheLine) {
   ASSERT_NE(strip, nullptr);
-  EXPECT_EQ(strip->text(), "0 / 127  No line yet.");
+  EXPECT_EQ(strip->text(), QStringLiteral("0 / 127  No line yet."));
   EXPECT_EQ(textColour(), colour(layout::kFineText));
   EXPECT_EQ(strip->accessibleName(), strip->text());
 
   // New Name shows the default line, whose class "A:A" the game drops: a warning, and a second
   // one for its count, both in the tooltip.
   QTest::mouseClick(qobject_cast<QPushButton*>(widget->widgetFor("Command1")), Qt::LeftButton);
-  EXPECT_TRUE(strip->text().startsWith("33 / 127  Warning: class 1 has the unit code 'A'"))
+  EXPECT_TRUE(
+      strip->text().startsWith(QStringLiteral("33 / 127  Warning: class 1 has the unit code 'A'")))
       << strip->text().toStdString();
   EXPECT_EQ(textColour(), colour(layout::kWarningText));
-  EXPECT_EQ(strip->toolTip().count("Warning, column "), 2) << strip->toolTip().toStdString();
+  EXPECT_EQ(strip->toolTip().count(QStringLiteral("Warning, column ")), 2)
+      << strip->toolTip().toStdString();
   EXPECT_EQ(strip->accessibleName(), strip->text());
   EXPECT_EQ(widget->focusedControl(), "Text2");
 
@@ -66,17 +68,17 @@ TEST_F(CheckStrip, ColourWordTooltipAndAccessibleNameFollowTheLine) {
   model.window().selectRow("Combo1", -1);
   model.handle("Add1", form::Event::Click);
   widget->updateControls();
-  EXPECT_TRUE(strip->text().contains("Error: the team's house -1 is no house"))
+  EXPECT_TRUE(strip->text().contains(QStringLiteral("Error: the team's house -1 is no house")))
       << strip->text().toStdString();
   EXPECT_EQ(textColour(), colour(layout::kErrorText));
-  EXPECT_TRUE(strip->toolTip().startsWith("Error, column 13: the team's house -1"))
+  EXPECT_TRUE(strip->toolTip().startsWith(QStringLiteral("Error, column 13: the team's house -1")))
       << strip->toolTip().toStdString();
 }
 
 // A message wider than the strip ends in "…" where the strip ends; text() keeps the whole of it.
 TEST_F(CheckStrip, AMessageWiderThanTheStripIsElided) {
   ASSERT_NE(strip, nullptr);
-  const QString wide = strip->text() + QString(" and more").repeated(40);
+  const QString wide = strip->text() + QStringLiteral(" and more").repeated(40);
   strip->setText(wide);
   ASSERT_GT(strip->fontMetrics().horizontalAdvance(wide), strip->contentsRect().width());
   EXPECT_EQ(strip->text(), wide);

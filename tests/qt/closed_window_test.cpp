@@ -47,7 +47,8 @@ void postClick(QWidget* widget) {
 
 void postTyping(QWidget* widget) {
   for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-    QCoreApplication::postEvent(widget, new QKeyEvent(type, Qt::Key_7, Qt::NoModifier, "7"));
+    QCoreApplication::postEvent(
+        widget, new QKeyEvent(type, Qt::Key_7, Qt::NoModifier, QStringLiteral("7")));
 }
 
 class QueuedBehindClose : public ::testing::TestWithParam<QueuedCase> {};

@@ -149,12 +149,13 @@ TEST_P(Layout, TextBearingControlsUseTheirLayoutsFont) {
       EXPECT_EQ(f.bold(), windowFont.bold()) << row.name;
       continue;
     }
-    EXPECT_EQ(f.family(), "Arial") << row.name;
+    EXPECT_EQ(f.family(), QStringLiteral("Arial")) << row.name;
     EXPECT_EQ(f.pointSizeF(), row.font == layout::Font::SmallBold ? 6.75 : 12.0) << row.name;
     EXPECT_TRUE(f.bold()) << row.name;
     // Arial itself, or the metric twin that fonts-liberation brings.
     const QFontInfo drawn(f);
-    EXPECT_TRUE(drawn.family() == "Arial" || drawn.family() == "Liberation Sans")
+    EXPECT_TRUE(drawn.family() == QStringLiteral("Arial") ||
+                drawn.family() == QStringLiteral("Liberation Sans"))
         << row.name << " is drawn in " << drawn.family().toStdString();
     EXPECT_TRUE(drawn.bold()) << row.name;
   }
@@ -277,7 +278,7 @@ TEST_P(Layout, EveryControlHasItsAccessibleName) {
       ASSERT_TRUE(model.has(entry.labelledBy)) << entry.labelledBy;
       EXPECT_TRUE(hasCaption(kind(entry.labelledBy))) << entry.labelledBy;
       QString expected = qs(layout::nameFromCaption(model.text(entry.labelledBy)));
-      if (!entry.detail.empty()) expected += ' ' + qs(entry.detail);
+      if (!entry.detail.empty()) expected += u' ' + qs(entry.detail);
       EXPECT_EQ(name, expected) << entry.control;
     }
     if (!entry.description.empty()) {

@@ -50,7 +50,7 @@ TEST(LineBoxInput, ContextMenuPasteOpensTheLineAndUndoPutsTheEditorBack) {
   form::WindowModel& model = *screen.program.model(WindowId::Team);
   auto* box = screen.widget<QLineEdit>(WindowId::Team, "Text2");
   const QString before = box->text();
-  QApplication::clipboard()->setText(QString(kLine) + "\r\n");
+  QApplication::clipboard()->setText(QString::fromUtf8(kLine) + QStringLiteral("\r\n"));
   ASSERT_TRUE(pickFromMenu(box, QLineEdit::tr("&Paste")));
   EXPECT_EQ(box->text().toStdString(), kLine);
   EXPECT_EQ(model.cell(11), ",E2");
@@ -66,7 +66,7 @@ TEST(LineBoxInput, ShiftInsertOpensTheLineAPasteIntoPartOfItIsAnEdit) {
   screen.click(WindowId::Team, "Command2");
   form::WindowModel& model = *screen.program.model(WindowId::Team);
   auto* box = screen.widget<QLineEdit>(WindowId::Team, "Text2");
-  QApplication::clipboard()->setText(kLine);
+  QApplication::clipboard()->setText(QString::fromUtf8(kLine));
   QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
   EXPECT_EQ(model.cell(1), "Raiders");
   box->setCursorPosition(3);
@@ -84,7 +84,7 @@ TEST(LineBoxInput, ATextDroppedOnTheBoxOpensTheLine) {
   form::WindowModel& model = *screen.program.model(WindowId::Team);
   auto* box = screen.widget<QLineEdit>(WindowId::Team, "Text2");
   QMimeData data;
-  data.setText(kLine);
+  data.setText(QString::fromUtf8(kLine));
   // Qt hands a drop to the widget that took the drag's entry.
   QDragEnterEvent enter(box->rect().center(), Qt::CopyAction, &data, Qt::LeftButton,
                         Qt::NoModifier);

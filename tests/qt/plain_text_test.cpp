@@ -68,7 +68,7 @@ QString shownToolTip(QLabel* strip) {
 TEST(PlainText, MarkupTypedIntoAQuotedBoxShowsAsTypedAndOpensNoFile) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const QString picture = dir.filePath("picture.bmp");
+  const QString picture = dir.filePath(QStringLiteral("picture.bmp"));
   {
     QFile file(picture);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -19,7 +19,7 @@ namespace {
 
 QWidget* topLevel(const char* name) {
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == name && w->isVisible()) return w;
+    if (w->objectName() == QLatin1String(name) && w->isVisible()) return w;
   return nullptr;
 }
 
@@ -31,21 +31,21 @@ TEST(SessionTeardown, EndsWithATextTypedIntoAComboThatHasTheFocus) {
     session.start();
     QWidget* launcher = topLevel("launcher");
     ASSERT_NE(launcher, nullptr);
-    auto* open = launcher->findChild<QPushButton*>("Command2");  // "Team editor"
+    auto* open = launcher->findChild<QPushButton*>(QStringLiteral("Command2"));  // "Team editor"
     ASSERT_NE(open, nullptr);
     QTest::mouseClick(open, Qt::LeftButton);
     QCoreApplication::processEvents();
     QWidget* team = topLevel("team");
     ASSERT_NE(team, nullptr);
-    auto* combo = team->findChild<QComboBox*>("Combo24");
+    auto* combo = team->findChild<QComboBox*>(QStringLiteral("Combo24"));
     ASSERT_NE(combo, nullptr);
     ASSERT_TRUE(combo->isVisible());
     team->activateWindow();
     combo->setFocus(Qt::MouseFocusReason);
     combo->lineEdit()->selectAll();
-    QTest::keyClicks(combo->lineEdit(), "Unload");
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("Unload"));
     QCoreApplication::processEvents();
-    ASSERT_EQ(combo->currentText(), "Unload");
+    ASSERT_EQ(combo->currentText(), QStringLiteral("Unload"));
   }
   // Gone without an abort, and no window of the session is left.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -85,11 +85,11 @@ TEST(UserInput, CtrlCCopiesTheLineUnlessTheBoxHasASelection) {
   };
   EXPECT_EQ(copied(screen.widget(WindowId::Team, "Command2")), line);
   auto* name = qobject_cast<QLineEdit*>(screen.widget(WindowId::Team, "Text1"));
-  name->setText("Raiders");
+  name->setText(QStringLiteral("Raiders"));
   name->deselect();
   EXPECT_EQ(copied(name), line);
   name->setSelection(0, 4);
-  EXPECT_EQ(copied(name), "Raid");
+  EXPECT_EQ(copied(name), QStringLiteral("Raid"));
   // The house list, as the keys reach it: through the application's focus widget.
   auto* house = qobject_cast<QComboBox*>(screen.widget(WindowId::Team, "Combo1"));
   house->window()->activateWindow();
@@ -167,7 +167,7 @@ TEST(UserInput, ReturnAndEnterPressTheFocusedButton) {
     QTest::keyClick(clear, key);
     screen.settle();
     EXPECT_EQ(qobject_cast<QLineEdit*>(screen.widget(WindowId::Team, "Text2"))->text(),
-              "Name=1,4,0,0,5,6,7,1,A:A,0")
+              QStringLiteral("Name=1,4,0,0,5,6,7,1,A:A,0"))
         << key;
     QTest::mouseClick(screen.widget(WindowId::Launcher, "Command1"), Qt::LeftButton);
     screen.settle();
@@ -176,7 +176,7 @@ TEST(UserInput, ReturnAndEnterPressTheFocusedButton) {
     QTest::keyClick(mode, key);
     screen.settle();
     EXPECT_EQ(qobject_cast<QLineEdit*>(screen.widget(WindowId::Trigger, "Text2"))->text(),
-              "Name=0,0,0,0,0,-1,-1,0,-1,-1,0,-1,-1,-1,0,-1,-1,-1")
+              QStringLiteral("Name=0,0,0,0,0,-1,-1,0,-1,-1,0,-1,-1,-1,0,-1,-1,-1"))
         << key;
   }
 }

@@ -20,7 +20,7 @@ namespace {
 QtMessageHandler standardHandler = nullptr;
 
 void quietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.startsWith("This plugin does not support")) return;
+  if (message.startsWith(QStringLiteral("This plugin does not support"))) return;
   if (standardHandler != nullptr)
     standardHandler(type, context, message);
   else
