@@ -6,11 +6,11 @@
 #include <array>
 
 #include "line/banner_pictures.h"
+#include "line/trigger_pickers.h"
 #include "opening/editor_head.h"
 #include "team/names.h"
 #include "team/unit_codes.h"
 #include "trigger/names.h"
-#include "trigger/pickers.h"
 
 namespace layout {
 

@@ -5,10 +5,10 @@
 #include "layout/layout.h"
 #include "layout/layout_rows.h"
 #include "line/banner_pictures.h"
+#include "line/trigger_pickers.h"
 #include "opening/editor_head.h"
 #include "trigger/control_modes.h"
 #include "trigger/names.h"
-#include "trigger/pickers.h"
 
 namespace layout {
 
