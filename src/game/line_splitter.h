@@ -50,7 +50,8 @@ class LineSplitter {
   static constexpr std::size_t kKeep = 256;
 
   // Hands every line that the bytes end to `sink` (a callable taking const SplitLine&), in
-  // order. With lookForNonAscii false, no line is looked at for bytes of 0x80 and above.
+  // order. With lookForNonAscii false, the bytes are not looked at for bytes of 0x80 and
+  // above, and every line may hold them.
   template <typename Sink>
   void feed(std::string_view bytes, bool lookForNonAscii, Sink&& sink);
   // The end of the input: a line begun and not ended goes to `sink`, a CR at its end taken for
@@ -79,7 +80,7 @@ void LineSplitter::feed(std::string_view bytes, bool lookForNonAscii, Sink&& sin
   // One look at the whole piece spares most lines the looks for NUL and CR bytes.
   const bool mayHoldCrOrNul = std::memchr(bytes.data(), '\r', bytes.size()) != nullptr ||
                               std::memchr(bytes.data(), '\0', bytes.size()) != nullptr;
-  const bool pieceMayHoldNonAscii = lookForNonAscii && !isAscii(bytes);
+  const bool pieceMayHoldNonAscii = !lookForNonAscii || !isAscii(bytes);
   while (!bytes.empty()) {
     const void* nl = std::memchr(bytes.data(), '\n', bytes.size());
     const std::size_t n =
