@@ -297,10 +297,13 @@ void ScenarioCheck::sectionLine(const PhysicalLine& line) {
   if (index == limit) {
     if (trigger)
       report(Severity::Error, kNoField, e.keyBegin, e.keyEnd,
-             "the 81st trigger: the game crashes at load with more than 80 triggers");
+             "the " + ordinal(kMaxTriggers + 1) +
+                 " trigger: the game crashes at load with more than " +
+                 std::to_string(kMaxTriggers) + " triggers");
     else
       report(Severity::Warning, kNoField, e.keyBegin, e.keyEnd,
-             "the 61st team: the game keeps 60 teams and drops this one and every later one");
+             "the " + ordinal(kMaxTeams + 1) + " team: the game keeps " +
+                 std::to_string(kMaxTeams) + " teams and drops this one and every later one");
   }
   if (index < limit) {
     names(e, index, sameKey > 0);
@@ -379,7 +382,7 @@ void ScenarioCheck::resolve() {
                               : quoted(ref.user) + " has " + (team ? "team " : "trigger ");
     message += std::to_string(ref.index);
     if (team && ref.index < report_.teams)
-      message += ", past the 60 teams the game keeps";
+      message += ", past the " + std::to_string(kMaxTeams) + " teams the game keeps";
     else
       message += ", but the file has " +
                  (team ? countText(teams, "team") : countText(triggers, "trigger"));
