@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-#include "ui/bitmap_check.h"
 #include "files/regular_file.h"
+#include "ui/bitmap_check.h"
 
 namespace ui {
 
