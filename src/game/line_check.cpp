@@ -121,8 +121,13 @@ void checkMissing(const LineReading& r, std::vector<Diagnostic>& out) {
 
 void checkLine(LineKind kind, const PhysicalLine& line, LineReading& r,
                std::vector<Diagnostic>& out) {
-  r.start(kind);
+  r.kind = kind;
   readEntry(line, r.entry);
+  r.found = r.count = r.extra = 0;
+  r.missingField = -1;
+  r.classCount = r.classesRead = r.missionCount = r.missionsRead = 0;
+  r.missionCountField = -1;
+  r.referenceCount = 0;
   const Entry& e = r.entry;
   if (e.kind == Entry::Kind::Blank || e.kind == Entry::Kind::Section) return;
   checkSkipped(e, out);

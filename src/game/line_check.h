@@ -28,9 +28,11 @@ struct Reference {
   std::string_view outcome;                 // what the game then does
 };
 
-// What the reading of one line counts, as it stands before the line is read.
-struct LineCounts {
-  int found = 0;          // fields of the value, those the game ignores included
+struct LineReading {
+  LineKind kind = LineKind::Trigger;
+  Entry entry;
+  Fields fields{};        // every field of the value, those the game ignores included
+  int found = 0;          // of those
   int count = 0;          // fields the game found, up to the last one it reads
   int extra = 0;          // fields after those, which it ignores
   int missingField = -1;  // the first field the game reads from no text, or -1
@@ -38,24 +40,10 @@ struct LineCounts {
   int classCount = 0, classesRead = 0;
   int missionCountField = -1;
   int missionCount = 0, missionsRead = 0;
-  int referenceCount = 0;
-};
-
-// A line read; its counts are reset at once before each line, the fields and the entry are
-// overwritten as they are read (a copy of them for every line would cost more than the
-// reading).
-struct LineReading : LineCounts {
-  LineKind kind = LineKind::Trigger;
-  Entry entry;
-  Fields fields{};  // every field of the value, those the game ignores included
   std::array<Reference, 4> references{};
+  int referenceCount = 0;
   // Read as the game built with its expansions does: their unit codes are known.
   bool expansions = true;
-
-  void start(LineKind lineKind) {
-    static_cast<LineCounts&>(*this) = LineCounts{};
-    kind = lineKind;
-  }
 
   bool isEntry() const { return entry.kind == Entry::Kind::KeyValue; }
   int value(int field) const {

@@ -84,16 +84,17 @@ ScenarioCheck::ScenarioCheck(bool explainLines) : explain_(explainLines) {
   references_.reserve(4 * kMaxTriggers + kMaxTeams);
 }
 
-void ScenarioCheck::feed(std::string_view bytes) {
-  splitter_.feed(bytes, !sawInvalidUtf8_, [this](const SplitLine& line) { splitLine(line); });
+// Everything back as a new check has it, the settings kept.
+void ScenarioCheck::reset() {
+  const bool expansions = reading_.expansions;
+  *this = ScenarioCheck(explain_);
+  reading_.expansions = expansions;
 }
 
 // READLINE.CPP Read_Line drops a CR wherever it stands and ends lines only at a line feed:
 // told once, where the game reads the line.
 void ScenarioCheck::loneCr(const SplitLine& line) {
-  if (sawLoneCr_ || line.loneCr == SplitLine::npos || line.loneCrColumn >= kKeptLineLength ||
-      line.nulAt < line.loneCrColumn)
-    return;
+  if (sawLoneCr_ || line.loneCrColumn >= kKeptLineLength || line.nulAt < line.loneCrColumn) return;
   sawLoneCr_ = true;
   record(line_, Severity::Warning, kNoField, line.loneCr, line.loneCr + 1,
          "a CR without a line feed after it: the game drops it and ends lines only at a line "
@@ -107,9 +108,9 @@ PhysicalLine ScenarioCheck::asRead(const SplitLine& line) {
   return {line.kept.substr(0, line.nulAt), line.nulAt};
 }
 
-void ScenarioCheck::splitLine(const SplitLine& line) {
-  current_ = &line;
-  loneCr(line);
+// What a lone CR or a NUL does to the line.
+void ScenarioCheck::irregularLine(const SplitLine& line) {
+  if (line.loneCr != SplitLine::npos) loneCr(line);
   if (line.nulAt < kKeptLineLength) {
     const std::string_view rest = line.kept.substr(0, kKeptLineLength).substr(line.nulAt + 1);
     const bool hides =
@@ -118,16 +119,29 @@ void ScenarioCheck::splitLine(const SplitLine& line) {
       report(Severity::Warning, kNoField, line.nulAt, line.nulAt + 1,
              "a NUL byte: the game ends the line here and loses the rest of it");
   }
+}
+
+// Defined before feed(), which it is made part of: most lines take no more than these steps.
+inline void ScenarioCheck::splitLine(const SplitLine& line) {
+  current_ = &line;
+  // Most lines hold neither a lone CR nor a NUL.
+  if (line.loneCr != SplitLine::npos || line.nulAt != SplitLine::npos) [[unlikely]]
+    irregularLine(line);
   const PhysicalLine read = asRead(line);
   physicalLine(read.text, read.length);
   current_ = nullptr;
   ++line_;
 }
 
+void ScenarioCheck::feed(std::string_view bytes) {
+  if (finished_) reset();
+  splitter_.feed(bytes, !sawInvalidUtf8_, [this](const SplitLine& line) { splitLine(line); });
+}
+
 // READLINE.CPP Read_Line: at the end of the file the line read so far is emptied.
 void ScenarioCheck::lastLine(const SplitLine& line) {
   current_ = &line;
-  loneCr(line);
+  if (line.loneCr != SplitLine::npos) loneCr(line);
   const Entry e = readEntry(asRead(line));
   if (e.kind != Entry::Kind::Blank)
     report(Severity::Warning, kNoField, 0, e.length,
@@ -391,11 +405,13 @@ void ScenarioCheck::resolve() {
   }
   if (report_.triggers + report_.teams == 0) return;
   const std::size_t at = line_;
+  const std::string needed = "NewINIFormat=" + std::to_string(kNewIniFormat);
   if (!hasFormat_) {
     line_ = firstSectionLine_;
     report(Severity::Warning, kNoField, 0, 0,
-           "[Basic] has no NewINIFormat=3: the game reads trigger and team lines of this layout "
-           "only with it, and others in an older layout");
+           "[Basic] has no " + needed +
+               ": the game reads trigger and team lines of this layout only with it, and others "
+               "in an older layout");
   } else if (format_ < 0) {
     // TRIGTYPE.CPP TriggerTypeClass::Read_INI and TEAMTYPE.CPP TeamTypeClass::Fill_In: a value
     // below 0 reads this layout, and then also takes the older layout's steps for values below
@@ -406,17 +422,17 @@ void ScenarioCheck::resolve() {
                              "address of a name, and reads a field past a team's missions";
     if (olderStepsCrash_)
       record(formatLine_, Severity::Error, kNoField, formatColumn_, formatEnd_,
-             what + ": with these lines it crashes; they need NewINIFormat=3");
+             what + ": with these lines it crashes; they need " + needed);
     else
       record(formatLine_, Severity::Warning, kNoField, formatColumn_, formatEnd_,
-             what + "; these lines need NewINIFormat=3");
+             what + "; these lines need " + needed);
   } else if (format_ < 2) {
     // TEVENT.CPP, TACTION.CPP, TEAMTYPE.CPP Read_INI and Fill_In: 0 and 1 read older layouts,
     // every other value this one.
     record(formatLine_, Severity::Warning, kNoField, formatColumn_, formatEnd_,
            "NewINIFormat=" + std::to_string(format_) +
-               ": the game reads the trigger and team lines in an older layout; these need "
-               "NewINIFormat=3");
+               ": the game reads the trigger and team lines in an older layout; these need " +
+               needed);
   }
   line_ = at;
 }
@@ -434,6 +450,7 @@ void ScenarioCheck::checkDigest() {
 }
 
 FileReport ScenarioCheck::finish() {
+  if (finished_) reset();
   splitter_.finish([this](const SplitLine& line) { lastLine(line); });
   endSection();
   resolve();
@@ -443,11 +460,9 @@ FileReport ScenarioCheck::finish() {
                      if (a.line != b.line) return a.line < b.line;
                      return a.diagnostic.begin < b.diagnostic.begin;
                    });
-  FileReport out = std::move(report_);
-  const bool expansions = reading_.expansions;
-  *this = ScenarioCheck(explain_);
-  reading_.expansions = expansions;
-  return out;
+  // The check is made new when it is next used, not here: most checks read one file.
+  finished_ = true;
+  return std::move(report_);
 }
 
 FileReport checkScenario(std::string_view text, bool explainLines) {

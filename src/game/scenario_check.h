@@ -3,9 +3,10 @@
 #pragma once
 // A whole scenario file as the game reads it, fed in pieces of any size: every line of [Trigs]
 // and [TeamTypes], the references between them, their counts and names, and the file's own
-// rules, its [Digest] among them. It keeps the first characters of the line being read, the
-// names and references of the lines the game keeps, what it reports, and the file's saved
-// form up to a megabyte (hashed as it goes past), never the file.
+// rules, its [Digest] among them. A LineSplitter makes the pieces lines, and keeps the first
+// characters of the line being read; the check applies the game's rules to those lines and
+// keeps the names and references of the lines the game keeps, what it reports, and the
+// file's saved form up to a megabyte (hashed as it goes past), never the file.
 
 #include <array>
 #include <cstddef>
@@ -53,6 +54,7 @@ class ScenarioCheck {
  public:
   // The most diagnostics (and explained lines) one report keeps.
   static constexpr std::size_t kMaxReported = 10000;
+
   explicit ScenarioCheck(bool explainLines = false);
 
   // The next bytes of the file.
@@ -70,8 +72,10 @@ class ScenarioCheck {
     Reference reference;
   };
 
+  void reset();
   static PhysicalLine asRead(const SplitLine& line);
   void splitLine(const SplitLine& line);
+  void irregularLine(const SplitLine& line);
   void lastLine(const SplitLine& line);
   void loneCr(const SplitLine& line);
   std::size_t fileColumn(std::size_t column) const;
@@ -91,6 +95,7 @@ class ScenarioCheck {
   void checkDigest();
 
   bool explain_;
+  bool finished_ = false;  // finish() has given the report: the next use starts anew
   FileReport report_;
   LineSplitter splitter_;
   std::size_t line_ = 1;
