@@ -124,11 +124,15 @@ void ScenarioCheck::irregularLine(const SplitLine& line) {
 // Defined before feed(), which it is made part of: most lines take no more than these steps.
 inline void ScenarioCheck::splitLine(const SplitLine& line) {
   current_ = &line;
-  // Most lines hold neither a lone CR nor a NUL.
-  if (line.loneCr != SplitLine::npos || line.nulAt != SplitLine::npos) [[unlikely]]
+  // Most lines hold neither a lone CR nor a NUL, and are read as they are (no copy of the
+  // line's view made first: a copy read back whole stalls on the two halves just written).
+  if (line.loneCr == SplitLine::npos && line.nulAt == SplitLine::npos) [[likely]] {
+    physicalLine(line.kept, line.length);
+  } else {
     irregularLine(line);
-  const PhysicalLine read = asRead(line);
-  physicalLine(read.text, read.length);
+    const PhysicalLine read = asRead(line);
+    physicalLine(read.text, read.length);
+  }
   current_ = nullptr;
   ++line_;
 }
