@@ -2,6 +2,8 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #include "form/typed_text.h"
 
+#include "text/utf8.h"
+
 namespace form {
 
 namespace {
@@ -11,19 +13,11 @@ struct Character {
   std::size_t units;
 };
 
-// The UTF-8 character at the text's start; a malformed sequence is taken one byte at a time.
+// The UTF-8 character at the text's start; a malformed sequence is taken one byte at a time,
+// as the replacement character it becomes.
 Character firstCharacter(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  std::size_t bytes = 1;
-  if (lead >= 0xf0 && lead <= 0xf4)
-    bytes = 4;
-  else if (lead >= 0xe0)
-    bytes = 3;
-  else if (lead >= 0xc2 && lead < 0xe0)
-    bytes = 2;
-  if (bytes == 1 || lead > 0xf4 || text.size() < bytes) return {1, 1};
-  for (std::size_t i = 1; i < bytes; ++i)
-    if ((static_cast<unsigned char>(text[i]) & 0xc0) != 0x80) return {1, 1};
+  const std::size_t bytes = text::utf8At(text, 0, text::Utf8Rule::Structure).length;
+  if (bytes == 0) return {1, 1};
   return {bytes, bytes == 4 ? 2u : 1u};
 }
 

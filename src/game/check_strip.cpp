@@ -14,10 +14,13 @@ std::string word(Severity s) {
 
 }  // namespace
 
+std::string lengthLead(std::size_t length) {
+  return std::to_string(length) + " / " + std::to_string(kKeptLineLength) + "  ";
+}
+
 CheckStrip checkStrip(LineKind kind, std::string_view line) {
   CheckStrip strip;
-  const std::string length =
-      std::to_string(line.size()) + " / " + std::to_string(kKeptLineLength) + "  ";
+  const std::string length = lengthLead(line.size());
   if (line.empty()) {
     strip.text = kNoLineStrip;
     return strip;

@@ -52,7 +52,8 @@ void checkName(const Entry& e, std::vector<Diagnostic>& out) {
   if (length <= kKeptNameLength) return;
   add(out, Severity::Warning, kNoField, e.keyBegin + kKeptNameLength, e.keyEnd,
       "the name " + quoted(e.key()) + " has " + std::to_string(length) +
-          " characters: the game keeps 23 and reads it as " + quoted(e.name()));
+          " characters: the game keeps " + std::to_string(kKeptNameLength) + " and reads it as " +
+          quoted(e.name()));
 }
 
 // A team's unit codes are the only fields that are not numbers: bit i for field i.
@@ -91,9 +92,9 @@ void checkFields(const LineReading& r, std::vector<Diagnostic>& out) {
 void checkCut(const LineReading& r, const PhysicalLine& line, std::vector<Diagnostic>& out) {
   const Entry& e = r.entry;
   const std::size_t lost = e.length - kKeptLineLength;
-  std::string message = "the game keeps 127 characters of a line: the last " +
-                        std::to_string(lost) + " of these " + std::to_string(e.length) +
-                        " are lost";
+  std::string message = "the game keeps " + std::to_string(kKeptLineLength) +
+                        " characters of a line: the last " + std::to_string(lost) + " of these " +
+                        std::to_string(e.length) + " are lost";
   const bool missing = r.missingField >= 0 && e.kind == Entry::Kind::KeyValue;
   if (missing) {
     message += ", and with them " + fieldName(r, r.missingField) +

@@ -17,6 +17,11 @@ std::string unitNamed(UnitKind kind, int index) {
 
 }  // namespace
 
+std::string houseRange() {
+  return "(" + std::to_string(rules::kHouses.low) + " to " + std::to_string(rules::kHouses.high) +
+         ")";
+}
+
 std::string houseNamed(int house) {
   return named(line::kHouseNames, house);
 }

@@ -19,6 +19,8 @@ std::string named(const List& list, int index) {
 
 // "1 (Greece)", or the number alone where the list has no such row.
 std::string houseNamed(int house);
+// "(0 to 19)": the houses there are.
+std::string houseRange();
 // The data of an event or action as the game reads it: "house 1 (Greece)".
 std::string dataNamed(DataKind kind, std::string_view label, int value);
 // 264 read as 8: "264 (read as 8)"; the number alone where the game reads it as written.

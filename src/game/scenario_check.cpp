@@ -15,8 +15,6 @@ namespace game {
 
 namespace {
 
-constexpr std::uint64_t kHigh = 0x8080808080808080ull;  // the high bit of every byte
-
 // A hash of a kept name (at most 23 characters) in lower case: words of eight characters
 // (the last one overlapping the one before), lowered and mixed at once, not a multiplication
 // after every character. The words are read straight from the name: a copy into a buffer
@@ -60,26 +58,6 @@ bool mayBeSection(std::string_view text) {
   return false;
 }
 
-bool isAscii(std::string_view text) {
-  // Four words at a time, whose ORs do not wait for each other: a whole piece is looked at.
-  std::array<std::uint64_t, 4> any{};
-  std::size_t i = 0;
-  for (; i + sizeof any <= text.size(); i += sizeof any) {
-    for (std::size_t k = 0; k < any.size(); ++k) {
-      std::uint64_t word;
-      std::memcpy(&word, text.data() + i + 8 * k, 8);
-      any[k] |= word;
-    }
-  }
-  for (; i + 8 <= text.size(); i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + i, 8);
-    any[0] |= word;
-  }
-  for (; i < text.size(); ++i) any[0] |= static_cast<unsigned char>(text[i]);
-  return ((any[0] | any[1] | any[2] | any[3]) & kHigh) == 0;
-}
-
 // Whether the line crashes the steps that the game takes for NewINIFormat below 2 after it has
 // read the lines in this layout. TRIGTYPE.CPP TriggerTypeClass::Read_INI takes each action's
 // trigger number (TACTION.CPP Read_INI: fields 12 and 16) for a name's address unless it is 0;
@@ -106,118 +84,79 @@ ScenarioCheck::ScenarioCheck(bool explainLines) : explain_(explainLines) {
   references_.reserve(4 * kMaxTriggers + kMaxTeams);
 }
 
-// READLINE.CPP Read_Line: a line ends at a line feed, and a CR is dropped wherever it stands.
-// A line's bytes reach the checks whole; those that arrive in pieces, or hold a CR or a NUL,
-// go through the line buffer, which gives the same line however the pieces break.
-void ScenarioCheck::feed(std::string_view bytes) {
-  // One look at the whole piece spares most lines the looks for NUL and CR bytes.
-  const bool mayHoldCrOrNul = std::memchr(bytes.data(), '\r', bytes.size()) != nullptr ||
-                              std::memchr(bytes.data(), '\0', bytes.size()) != nullptr;
-  const bool pieceMayHoldNonAscii = !sawInvalidUtf8_ && !isAscii(bytes);
-  while (!bytes.empty()) {
-    const void* nl = std::memchr(bytes.data(), '\n', bytes.size());
-    const std::size_t n =
-        nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - bytes.data()) : bytes.size();
-    const std::string_view piece = bytes.substr(0, n);
-    bytes.remove_prefix(nl ? n + 1 : n);
-    if (nl && !lineStarted()) {
-      // The whole line lies in this piece: no copy when it holds no CR but the one at its end
-      // and no NUL.
-      std::size_t length = n;
-      if (length > 0 && piece[length - 1] == '\r') --length;
-      if (!mayHoldCrOrNul || (std::memchr(piece.data(), '\r', length) == nullptr &&
-                              std::memchr(piece.data(), '\0', length) == nullptr)) {
-        mayHoldNonAscii_ = pieceMayHoldNonAscii;
-        physicalLine(piece.substr(0, std::min(length, kKeep)), length);
-        ++line_;
-        continue;
-      }
-    }
-    append(piece);
-    if (nl) endLine();
-  }
+// Everything back as a new check has it, the settings kept.
+void ScenarioCheck::reset() {
+  const bool expansions = reading_.expansions;
+  *this = ScenarioCheck(explain_);
+  reading_.expansions = expansions;
 }
 
-// A piece of the current line: CRs dropped, the first NUL noted.
-void ScenarioCheck::append(std::string_view bytes) {
-  while (!bytes.empty()) {
-    if (crPending_) {
-      // A byte after a CR that is no line feed.
-      crPending_ = false;
-      if (!sawLoneCr_ && nulAt_ == std::string_view::npos && readLength_ < kKeptLineLength) {
-        sawLoneCr_ = true;
-        record(line_, Severity::Warning, kNoField, physicalLength_ - 1, physicalLength_,
-               "a CR without a line feed after it: the game drops it and ends lines only at a "
-               "line feed, so the text on both sides of it is one line to the game");
-      }
-    }
-    const void* cr = std::memchr(bytes.data(), '\r', bytes.size());
-    const std::size_t n =
-        cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - bytes.data()) : bytes.size();
-    const std::string_view run = bytes.substr(0, n);
-    if (nulAt_ == std::string_view::npos) {
-      if (const void* nul = std::memchr(run.data(), '\0', run.size()))
-        nulAt_ = readLength_ + static_cast<std::size_t>(static_cast<const char*>(nul) - run.data());
-    }
-    if (buffer_.size() < kKeep) buffer_.append(run.substr(0, kKeep - buffer_.size()));
-    readLength_ += n;
-    physicalLength_ += n;
-    if (!cr) break;
-    crPending_ = true;
-    ++physicalLength_;
-    crRecorded_ = droppedCrs_.size() < kKeep;
-    if (crRecorded_) droppedCrs_.push_back(readLength_);
-    bytes.remove_prefix(n + 1);
-  }
+// READLINE.CPP Read_Line drops a CR wherever it stands and ends lines only at a line feed:
+// told once, where the game reads the line.
+void ScenarioCheck::loneCr(const SplitLine& line) {
+  if (sawLoneCr_ || line.loneCrColumn >= kKeptLineLength || line.nulAt < line.loneCrColumn) return;
+  sawLoneCr_ = true;
+  record(line_, Severity::Warning, kNoField, line.loneCr, line.loneCr + 1,
+         "a CR without a line feed after it: the game drops it and ends lines only at a line "
+         "feed, so the text on both sides of it is one line to the game");
 }
 
 // READLINE.CPP Read_Line keeps a NUL byte in the line, but every later step reads the line as
 // a C string: the NUL ends it.
-PhysicalLine ScenarioCheck::bufferedLine() const {
-  const std::string_view text = buffer_;
-  if (nulAt_ >= kKeptLineLength) return {text, readLength_};
-  return {text.substr(0, nulAt_), nulAt_};
+PhysicalLine ScenarioCheck::asRead(const SplitLine& line) {
+  if (line.nulAt >= kKeptLineLength) return {line.kept, line.length};
+  return {line.kept.substr(0, line.nulAt), line.nulAt};
 }
 
-void ScenarioCheck::endLine() {
-  mayHoldNonAscii_ = true;  // the line came in pieces, not all of them looked at whole
-  lineEndCr();
-  if (nulAt_ < kKeptLineLength) {
-    const std::string_view rest =
-        std::string_view(buffer_).substr(0, kKeptLineLength).substr(nulAt_ + 1);
+// What a lone CR or a NUL does to the line.
+void ScenarioCheck::irregularLine(const SplitLine& line) {
+  if (line.loneCr != SplitLine::npos) loneCr(line);
+  if (line.nulAt < kKeptLineLength) {
+    const std::string_view rest = line.kept.substr(0, kKeptLineLength).substr(line.nulAt + 1);
     const bool hides =
         std::any_of(rest.begin(), rest.end(), [](char c) { return c != '\0' && !isBlank(c); });
     if (hides)
-      report(Severity::Warning, kNoField, nulAt_, nulAt_ + 1,
+      report(Severity::Warning, kNoField, line.nulAt, line.nulAt + 1,
              "a NUL byte: the game ends the line here and loses the rest of it");
   }
-  const PhysicalLine line = bufferedLine();
-  physicalLine(line.text, line.length);
-  clearLine();
+}
+
+// Defined before feed(), which it is made part of: most lines take no more than these steps.
+inline void ScenarioCheck::splitLine(const SplitLine& line) {
+  current_ = &line;
+  // Most lines hold neither a lone CR nor a NUL, and are read as they are (no copy of the
+  // line's view made first: a copy read back whole stalls on the two halves just written).
+  if (line.loneCr == SplitLine::npos && line.nulAt == SplitLine::npos) [[likely]] {
+    physicalLine(line.kept, line.length);
+  } else {
+    irregularLine(line);
+    const PhysicalLine read = asRead(line);
+    physicalLine(read.text, read.length);
+  }
+  current_ = nullptr;
   ++line_;
 }
 
-// A CR that ends the line (before its line feed, or at the end of the file) is no CR dropped
-// from inside it: the columns after it do not move.
-void ScenarioCheck::lineEndCr() {
-  if (crPending_ && crRecorded_) droppedCrs_.pop_back();
-  crPending_ = false;
+void ScenarioCheck::feed(std::string_view bytes) {
+  if (finished_) reset();
+  splitter_.feed(bytes, !sawInvalidUtf8_, [this](const SplitLine& line) { splitLine(line); });
 }
 
-void ScenarioCheck::clearLine() {
-  buffer_.clear();
-  readLength_ = physicalLength_ = 0;
-  nulAt_ = std::string_view::npos;
-  crPending_ = false;
-  droppedCrs_.clear();
+// READLINE.CPP Read_Line: at the end of the file the line read so far is emptied.
+void ScenarioCheck::lastLine(const SplitLine& line) {
+  current_ = &line;
+  if (line.loneCr != SplitLine::npos) loneCr(line);
+  const Entry e = readEntry(asRead(line));
+  if (e.kind != Entry::Kind::Blank)
+    report(Severity::Warning, kNoField, 0, e.length,
+           "the file ends without a line feed after this line: the game loses the line");
+  current_ = nullptr;
 }
 
 // Where a column of the line as the game reads it stands in the file's line, the dropped CRs
 // counted back in.
 std::size_t ScenarioCheck::fileColumn(std::size_t column) const {
-  std::size_t crs = 0;
-  for (std::size_t at : droppedCrs_) crs += at <= column ? 1 : 0;
-  return column + crs;
+  return current_ ? current_->fileColumn(column) : column;
 }
 
 void ScenarioCheck::physicalLine(std::string_view text, std::size_t length) {
@@ -357,7 +296,7 @@ void ScenarioCheck::sectionLine(const PhysicalLine& line) {
   if (repeatOf_ > 0) return;
   olderStepsCrash_ = olderStepsCrash_ || crashesOlderSteps(reading_);
 
-  if (mayHoldNonAscii_ && !sawInvalidUtf8_ && !isAscii(e.kept)) {
+  if (current_->mayHoldNonAscii && !sawInvalidUtf8_ && !isAscii(e.kept)) {
     const std::string_view used = e.kept.substr(e.keyBegin, e.valueEnd - e.keyBegin);
     const std::size_t bad = firstInvalidUtf8(used);
     if (bad != std::string_view::npos) {
@@ -376,10 +315,13 @@ void ScenarioCheck::sectionLine(const PhysicalLine& line) {
   if (index == limit) {
     if (trigger)
       report(Severity::Error, kNoField, e.keyBegin, e.keyEnd,
-             "the 81st trigger: the game crashes at load with more than 80 triggers");
+             "the " + ordinal(kMaxTriggers + 1) +
+                 " trigger: the game crashes at load with more than " +
+                 std::to_string(kMaxTriggers) + " triggers");
     else
       report(Severity::Warning, kNoField, e.keyBegin, e.keyEnd,
-             "the 61st team: the game keeps 60 teams and drops this one and every later one");
+             "the " + ordinal(kMaxTeams + 1) + " team: the game keeps " +
+                 std::to_string(kMaxTeams) + " teams and drops this one and every later one");
   }
   if (index < limit) {
     names(e, index, sameKey > 0);
@@ -441,11 +383,8 @@ void ScenarioCheck::report(Severity s, int field, std::size_t begin, std::size_t
 // Columns of the file's line.
 void ScenarioCheck::record(std::size_t line, Severity s, int field, std::size_t begin,
                            std::size_t end, std::string message) {
+  if (!roomFor(s)) return;
   (s == Severity::Error ? report_.errors : report_.warnings) += 1;
-  if (report_.diagnostics.size() >= kMaxReported) {
-    ++report_.notShown;
-    return;
-  }
   report_.diagnostics.push_back({line, {s, field, begin, end, std::move(message)}});
 }
 
@@ -461,26 +400,22 @@ void ScenarioCheck::resolve() {
                               : quoted(ref.user) + " has " + (team ? "team " : "trigger ");
     message += std::to_string(ref.index);
     if (team && ref.index < report_.teams)
-      message += ", past the 60 teams the game keeps";
+      message += ", past the " + std::to_string(kMaxTeams) + " teams the game keeps";
     else
       message += ", but the file has " +
                  (team ? countText(teams, "team") : countText(triggers, "trigger"));
     message += ": " + std::string(ref.outcome);
-    (ref.pastTheEnd == Severity::Error ? report_.errors : report_.warnings) += 1;
-    if (report_.diagnostics.size() >= kMaxReported) {
-      ++report_.notShown;
-      continue;
-    }
-    report_.diagnostics.push_back(
-        {p.line, {ref.pastTheEnd, ref.field, ref.begin, ref.end, std::move(message)}});
+    record(p.line, ref.pastTheEnd, ref.field, ref.begin, ref.end, std::move(message));
   }
   if (report_.triggers + report_.teams == 0) return;
   const std::size_t at = line_;
+  const std::string needed = "NewINIFormat=" + std::to_string(kNewIniFormat);
   if (!hasFormat_) {
     line_ = firstSectionLine_;
     report(Severity::Warning, kNoField, 0, 0,
-           "[Basic] has no NewINIFormat=3: the game reads trigger and team lines of this layout "
-           "only with it, and others in an older layout");
+           "[Basic] has no " + needed +
+               ": the game reads trigger and team lines of this layout only with it, and others "
+               "in an older layout");
   } else if (format_ < 0) {
     // TRIGTYPE.CPP TriggerTypeClass::Read_INI and TEAMTYPE.CPP TeamTypeClass::Fill_In: a value
     // below 0 reads this layout, and then also takes the older layout's steps for values below
@@ -491,17 +426,17 @@ void ScenarioCheck::resolve() {
                              "address of a name, and reads a field past a team's missions";
     if (olderStepsCrash_)
       record(formatLine_, Severity::Error, kNoField, formatColumn_, formatEnd_,
-             what + ": with these lines it crashes; they need NewINIFormat=3");
+             what + ": with these lines it crashes; they need " + needed);
     else
       record(formatLine_, Severity::Warning, kNoField, formatColumn_, formatEnd_,
-             what + "; these lines need NewINIFormat=3");
+             what + "; these lines need " + needed);
   } else if (format_ < 2) {
     // TEVENT.CPP, TACTION.CPP, TEAMTYPE.CPP Read_INI and Fill_In: 0 and 1 read older layouts,
     // every other value this one.
     record(formatLine_, Severity::Warning, kNoField, formatColumn_, formatEnd_,
            "NewINIFormat=" + std::to_string(format_) +
-               ": the game reads the trigger and team lines in an older layout; these need "
-               "NewINIFormat=3");
+               ": the game reads the trigger and team lines in an older layout; these need " +
+               needed);
   }
   line_ = at;
 }
@@ -519,15 +454,8 @@ void ScenarioCheck::checkDigest() {
 }
 
 FileReport ScenarioCheck::finish() {
-  if (lineStarted()) {
-    lineEndCr();
-    // READLINE.CPP Read_Line: at the end of the file the line read so far is emptied.
-    const Entry e = readEntry(bufferedLine());
-    if (e.kind != Entry::Kind::Blank)
-      report(Severity::Warning, kNoField, 0, e.length,
-             "the file ends without a line feed after this line: the game loses the line");
-    clearLine();
-  }
+  if (finished_) reset();
+  splitter_.finish([this](const SplitLine& line) { lastLine(line); });
   endSection();
   resolve();
   checkDigest();
@@ -536,9 +464,9 @@ FileReport ScenarioCheck::finish() {
                      if (a.line != b.line) return a.line < b.line;
                      return a.diagnostic.begin < b.diagnostic.begin;
                    });
-  FileReport out = std::move(report_);
-  report_ = {};
-  return out;
+  // The check is made new when it is next used, not here: most checks read one file.
+  finished_ = true;
+  return std::move(report_);
 }
 
 FileReport checkScenario(std::string_view text, bool explainLines) {

@@ -3,9 +3,10 @@
 #pragma once
 // A whole scenario file as the game reads it, fed in pieces of any size: every line of [Trigs]
 // and [TeamTypes], the references between them, their counts and names, and the file's own
-// rules, its [Digest] among them. It keeps the first characters of the line being read, the
-// names and references of the lines the game keeps, what it reports, and the file's saved
-// form up to a megabyte (hashed as it goes past), never the file.
+// rules, its [Digest] among them. A LineSplitter makes the pieces lines, and keeps the first
+// characters of the line being read; the check applies the game's rules to those lines and
+// keeps the names and references of the lines the game keeps, what it reports, and the
+// file's saved form up to a megabyte (hashed as it goes past), never the file.
 
 #include <array>
 #include <cstddef>
@@ -18,6 +19,7 @@
 #include "game/explain.h"
 #include "game/key_table.h"
 #include "game/line_check.h"
+#include "game/line_splitter.h"
 #include "game/scenario_digest.h"
 
 namespace game {
@@ -52,9 +54,6 @@ class ScenarioCheck {
  public:
   // The most diagnostics (and explained lines) one report keeps.
   static constexpr std::size_t kMaxReported = 10000;
-  // How much of a line is kept: the game's 127 characters and a little to tell what the cut
-  // took.
-  static constexpr std::size_t kKeep = 256;
 
   explicit ScenarioCheck(bool explainLines = false);
 
@@ -62,7 +61,8 @@ class ScenarioCheck {
   void feed(std::string_view bytes);
   // Reads unit codes as the 1996 release did, without the expansions' units.
   void withoutExpansions() { reading_.expansions = false; }
-  // The end of the file: the last line, the references, the counts.
+  // The end of the file: the last line, the references, the counts. Afterwards the check is
+  // as new, ready for another file.
   FileReport finish();
 
  private:
@@ -72,12 +72,12 @@ class ScenarioCheck {
     Reference reference;
   };
 
-  bool lineStarted() const { return physicalLength_ > 0; }
-  void append(std::string_view bytes);
-  PhysicalLine bufferedLine() const;
-  void endLine();
-  void lineEndCr();
-  void clearLine();
+  void reset();
+  static PhysicalLine asRead(const SplitLine& line);
+  void splitLine(const SplitLine& line);
+  void irregularLine(const SplitLine& line);
+  void lastLine(const SplitLine& line);
+  void loneCr(const SplitLine& line);
   std::size_t fileColumn(std::size_t column) const;
   void physicalLine(std::string_view text, std::size_t length);
   void section(const Entry& e);
@@ -95,18 +95,11 @@ class ScenarioCheck {
   void checkDigest();
 
   bool explain_;
+  bool finished_ = false;  // finish() has given the report: the next use starts anew
   FileReport report_;
+  LineSplitter splitter_;
   std::size_t line_ = 1;
-  // A line that came in pieces, or holds a CR or a NUL, as the game reads it: its kept start
-  // without CRs, its length with and without them, where its first NUL stands and where CRs
-  // were dropped (as columns of the line without them).
-  std::string buffer_;
-  std::size_t readLength_ = 0, physicalLength_ = 0;
-  std::size_t nulAt_ = std::string_view::npos;
-  bool crPending_ = false;   // the last byte was a CR; what follows tells whether it ends the line
-  bool crRecorded_ = false;  // and it is the last of droppedCrs_
-  std::vector<std::size_t> droppedCrs_;
-  bool mayHoldNonAscii_ = false;  // the line being read may hold a byte of 0x80 or above
+  const SplitLine* current_ = nullptr;  // the line being read
   bool sawLoneCr_ = false;
   bool sawInvalidUtf8_ = false;
   Section section_ = Section::None;

@@ -76,8 +76,8 @@ void checkClasses(LineReading& r, std::vector<Diagnostic>& out) {
       // Fill_In stores a class only while index < MAX_TEAM_CLASSCOUNT, then clamps the count.
       if (++known == kMaxClasses + 1)
         add(out, Severity::Warning, at, f.begin, f.end,
-            "class " + std::to_string(c + 1) +
-                " is past the 5 classes the game keeps: it drops this class and every later one");
+            "class " + std::to_string(c + 1) + " is past the " + std::to_string(kMaxClasses) +
+                " classes the game keeps: it drops this class and every later one");
       continue;
     }
     std::string what = "class " + std::to_string(c + 1) + " has the unit code " + quoted(code);
@@ -109,7 +109,8 @@ void checkHouse(const LineReading& r, std::vector<Diagnostic>& out) {
             houseNamed(read));
   if (!rules::kHouses.holds(read))
     add(out, Severity::Error, kHouse, f.begin, f.end,
-        "the team's house " + numberRead(v, read) + " is no house (0 to 19): the game crashes");
+        "the team's house " + numberRead(v, read) + " is no house " + houseRange() +
+            ": the game crashes");
 }
 
 // TEAM.CPP TeamClass::TeamClass: Scen.Waypoint[Class->Origin] for any origin but -1, unchecked.
@@ -118,8 +119,9 @@ void checkOrigin(const LineReading& r, std::vector<Diagnostic>& out) {
   const int v = r.value(kOrigin);
   if (v >= -1 && v <= kMaxWaypoint) return;
   add(out, Severity::Error, kOrigin, r.fields[kOrigin].begin, r.fields[kOrigin].end,
-      "the origin waypoint " + std::to_string(v) +
-          " is neither -1 (none) nor a waypoint (0 to 100): the game reads outside its "
+      "the origin waypoint " + std::to_string(v) + " is neither -1 (none) nor a waypoint (0 to " +
+          std::to_string(kMaxWaypoint) +
+          "): the game reads outside its "
           "waypoints when it makes the team");
 }
 
@@ -163,8 +165,8 @@ void readTeam(LineReading& r, FieldSplit& split, std::vector<Diagnostic>& out) {
     add(out, Severity::Error, r.missionCountField,
         r.fields[static_cast<std::size_t>(r.missionCountField)].begin,
         r.fields[static_cast<std::size_t>(r.missionCountField)].end,
-        std::to_string(r.missionCount) +
-            " missions: the game has room for 20 and writes the others past them");
+        std::to_string(r.missionCount) + " missions: the game has room for " +
+            std::to_string(kMaxMissions) + " and writes the others past them");
 }
 
 std::string teamFieldName(const LineReading& r, int field) {

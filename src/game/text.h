@@ -21,4 +21,7 @@ std::size_t firstInvalidUtf8(std::string_view text);
 // 'text', printable.
 std::string quoted(std::string_view text);
 
+// "1st", "2nd", "11th", "81st".
+std::string ordinal(int n);
+
 }  // namespace game

@@ -173,12 +173,12 @@ struct Checker {
     // SCENARIO.CPP: HouseTriggers[tp->House].Add(...) for the events that attach to the house.
     if (rule.attachesToHouse && r.has(kHouse) && !rules::kHouses.holds(triggerHouse()))
       error(kHouse, quoted(name) + " ties the trigger to its house, and the house " +
-                        numberRead(r.value(kHouse), triggerHouse()) +
-                        " is no house (0 to 19): the game crashes");
+                        numberRead(r.value(kHouse), triggerHouse()) + " is no house " +
+                        houseRange() + ": the game crashes");
     if (!rule.withoutHouse.empty() && r.has(kHouse) && !rules::kHouses.holds(triggerHouse()))
       warn(kHouse, quoted(name) + " tests its team only for the trigger's house, and the house " +
-                       numberRead(r.value(kHouse), triggerHouse()) +
-                       " is no house (0 to 19): " + std::string(rule.withoutHouse));
+                       numberRead(r.value(kHouse), triggerHouse()) + " is no house " +
+                       houseRange() + ": " + std::string(rule.withoutHouse));
     if (rule.reads == Reads::Team) index(Reference::Target::Team, first + kTeam, name, rule.bounds);
     if (rule.reads == Reads::Data)
       data(first + kEventData, name, rule.kind, rule.label, rule.bounds);
@@ -197,7 +197,8 @@ struct Checker {
       const std::string houseText = numberRead(r.value(kHouse), house);
       if (rule.triggerHouse == TriggerHouse::House && !rules::kHouses.holds(house))
         error(kHouse, quoted(name) + " works on the trigger's house, and the house " + houseText +
-                          " is no house (0 to 19): the game writes through a null house when "
+                          " is no house " + houseRange() +
+                          ": the game writes through a null house when "
                           "the trigger fires");
       // TRIGGER.CPP ~TriggerClass: Houses.Ptr(Class->House) for "Allow win" as action 1.
       if (rule.triggerHouse == TriggerHouse::HouseOrNoneAsFirst && a == 0 && house != -1 &&
@@ -238,8 +239,8 @@ void readTrigger(LineReading& r, std::vector<Diagnostic>& out) {
   if (r.extra > 0)
     add(out, Severity::Warning, kTriggerFieldCount, r.fields[kTriggerFieldCount].begin,
         r.entry.valueEnd,
-        std::to_string(r.extra) + (r.extra == 1 ? " field" : " fields") +
-            " after the 18th: the game ignores them");
+        std::to_string(r.extra) + (r.extra == 1 ? " field" : " fields") + " after the " +
+            ordinal(kTriggerFieldCount) + ": the game ignores them");
 
   Checker c{r, out};
   c.head();

@@ -25,7 +25,8 @@ ValueCells valueCells(std::string_view value, int commaOnly) {
     const bool lastMayGoOn = cut && last.end == done + game::kKeptLineLength;
     const int take = lastMayGoOn ? split.count - 1 : split.count;
     if (cut && take < 1) {
-      out.refusal = "Not opened: a field of more than 127 characters, which the game cannot read.";
+      out.refusal = "Not opened: a field of more than " + std::to_string(game::kKeptLineLength) +
+                    " characters, which the game cannot read.";
       return out;
     }
     for (int i = 0; i < take; ++i) {

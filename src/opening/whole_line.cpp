@@ -2,18 +2,10 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #include "opening/whole_line.h"
 
+#include "game/check_strip.h"
 #include "game/entry.h"
-#include "game/limits.h"
 
 namespace opening {
-
-namespace {
-
-std::string lengthPart(std::string_view boxText) {
-  return std::to_string(boxText.size()) + " / " + std::to_string(game::kKeptLineLength) + "  ";
-}
-
-}  // namespace
 
 WholeLine wholeLine(std::string_view pasted) {
   WholeLine whole;
@@ -43,11 +35,11 @@ WholeLine wholeLine(std::string_view pasted) {
 }
 
 std::string editedStrip(std::string_view boxText) {
-  return lengthPart(boxText) + "edited: Return takes it, Escape puts the line back";
+  return game::lengthLead(boxText.size()) + "edited: Return takes it, Escape puts the line back";
 }
 
 std::string refusedStrip(std::string_view boxText, std::string_view refusal) {
-  return lengthPart(boxText) + std::string(refusal);
+  return game::lengthLead(boxText.size()) + std::string(refusal);
 }
 
 }  // namespace opening

@@ -10,8 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "files/regular_file.h"
 #include "ui/bitmap_check.h"
-#include "ui/regular_file.h"
 
 namespace ui {
 
@@ -44,7 +44,7 @@ std::vector<std::string> otherCasings(const std::string& fileName) {
 }
 
 std::optional<QImage> decode(const std::string& path) {
-  const std::optional<std::string> bytes = readRegularFile(path, kMaxFileBytes);
+  const std::optional<std::string> bytes = files::readRegularFile(path, kMaxFileBytes);
   if (!bytes) return std::nullopt;
   const std::optional<BitmapShape> shape = checkBitmap(*bytes);
   if (!shape) return std::nullopt;

@@ -154,6 +154,22 @@ TEST(GameScenario, PiecesOfAnySizeGiveTheSameReport) {
   }
 }
 
+// A check that has finished one file reads the next as a new one would: nothing of the first
+// file (its names, sections, keys, digest, NewINIFormat, an unended line) reaches the second.
+TEST(GameScenario, AFinishedCheckIsAsNew) {
+  const std::vector<FileCase> cases = fileCases();
+  game::ScenarioCheck check;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const std::string first = fixture(cases[i].file);
+    const std::string second = fixture(cases[(i + 1) % cases.size()].file);
+    SCOPED_TRACE(cases[i].file + " before " + cases[(i + 1) % cases.size()].file);
+    check.feed(first);
+    check.finish();
+    check.feed(second);
+    EXPECT_EQ(shown(check.finish()), shown(game::checkScenario(second)));
+  }
+}
+
 std::string triggerLine(int n) {
   return "T" + std::to_string(n) + "=0,1,0,0,13,-1,5,0,-1,-1,4,60,-1,-1,0,-1,-1,-1\n";
 }

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/text.h"
 
@@ -39,6 +41,14 @@ TEST(Printable, EscapesWhatActsAndKeepsTheCharactersBesideIt) {
     EXPECT_EQ(game::printable(c.printed), c.printed) << c.text;
   }
   EXPECT_EQ(game::printable(std::string("a\0b", 3)), "a\\x00b");
+}
+
+TEST(GameText, Ordinals) {
+  const std::vector<std::pair<int, std::string>> cases = {
+      {1, "1st"},   {2, "2nd"},     {3, "3rd"},    {4, "4th"},   {11, "11th"},
+      {12, "12th"}, {13, "13th"},   {18, "18th"},  {21, "21st"}, {61, "61st"},
+      {81, "81st"}, {111, "111th"}, {122, "122nd"}};
+  for (const auto& [n, text] : cases) EXPECT_EQ(game::ordinal(n), text);
 }
 
 }  // namespace
