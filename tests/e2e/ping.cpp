@@ -24,20 +24,9 @@ bool isAnswer(const XEvent& e, Atom protocols, Atom ping, Window window, long st
          static_cast<Window>(e.xclient.data.l[2]) == window;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: e2e-ping WINDOW [LIMIT_MS]\n");
-    return 2;
-  }
-  const Window window = std::strtoul(argv[1], nullptr, 0);
-  const long limit = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 5000;
-  Display* display = XOpenDisplay(nullptr);
-  if (display == nullptr || window == 0) {
-    std::fprintf(stderr, "e2e-ping: no display or no window\n");
-    return 2;
-  }
+// Sends the window manager's ping to the window and waits up to `limit` ms for the answer:
+// prints the time it took and gives 0, or gives 1.
+int pingWindow(Display* display, Window window, long limit) {
   const Window root = DefaultRootWindow(display);
   const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
   const Atom ping = XInternAtom(display, "_NET_WM_PING", False);
@@ -81,4 +70,24 @@ int main(int argc, char** argv) {
     pollfd fd{ConnectionNumber(display), POLLIN, 0};
     poll(&fd, 1, static_cast<int>(limit - waited));
   }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: e2e-ping WINDOW [LIMIT_MS]\n");
+    return 2;
+  }
+  const Window window = std::strtoul(argv[1], nullptr, 0);
+  const long limit = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 5000;
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr || window == 0) {
+    std::fprintf(stderr, "e2e-ping: no display or no window\n");
+    if (display != nullptr) XCloseDisplay(display);
+    return 2;
+  }
+  const int status = pingWindow(display, window, limit);
+  XCloseDisplay(display);  // the sanitizers' leak check runs at the exit
+  return status;
 }

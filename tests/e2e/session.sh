@@ -79,8 +79,11 @@ one_desktop() {
 # The program starts where its banner pictures are, as ./run starts it. A program built with
 # the sanitizers stops at its first report, which expect_clean_log then finds in its log.
 start_program() {
-  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-  (cd "$RA_PICTURES" && exec "$RA_PROGRAM") >"$work/program.log" 2>&1 &
+  export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+  # Leaks at the exit are not what these tests look for (the toolkit keeps some by design), even
+  # where the sanitizer preset asks for them; the last setting of an option wins.
+  local asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+  (cd "$RA_PICTURES" && ASAN_OPTIONS="$asan" exec "$RA_PROGRAM") >"$work/program.log" 2>&1 &
   program_pid=$!
 }
 
