@@ -26,7 +26,7 @@ class Program {
   // A closed editor starts afresh when it is shown again.
   void close(WindowId id);
   // The same for the window of this model; nothing when it is not one of the program's.
-  void close(const form::WindowModel& model);
+  void close(const form::WindowModel& window);
 
   bool isOpen(WindowId id) const { return model(id) != nullptr; }
   form::WindowModel* model(WindowId id) const;

@@ -7,11 +7,12 @@
 
 namespace ui {
 
-DesktopSession::DesktopSession(QApplication& application)
+// The application is taken to show it must exist first; its settings are static.
+DesktopSession::DesktopSession(QApplication& /*application*/)
     : program_(screenEnvironment(&pictures_), &windows_), windows_(&pictures_) {
   // The program, not Qt, knows when its last window has gone.
-  application.setQuitOnLastWindowClosed(false);
-  application.setWindowIcon(programIcon());
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setWindowIcon(programIcon());
   windows_.onUserClose([this](form::WindowModel& model) {
     program_.close(model);
     if (!program_.running()) QCoreApplication::quit();

@@ -94,5 +94,5 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QString::fromUtf8(identity::kAppId));
   ui::DesktopSession session(application);
   session.start();
-  return application.exec();
+  return QApplication::exec();
 }

@@ -47,21 +47,21 @@ using TabOrder = std::span<const std::string_view>;
 std::string_view describe(ActionError error);
 
 // Why the toolkit would refuse the action, or ActionError::None. `row` matters only to Choose.
-ActionError refusal(const Window& window, Verb verb, std::string_view control, int row = 0);
+ActionError refusal(const Window& window, Verb verb, std::string_view name, int row = 0);
 
 // The user moved the keyboard focus onto the control (never a handler's own focus move).
-void focusByUser(WindowModel& model, std::string_view control);
+void focusByUser(WindowModel& model, std::string_view name);
 
 // The toolkit's step before a click handler runs. A check box's new value comes from the
 // widget where there is one; without, the click toggles it.
-void beforeClick(Window& window, std::string_view control,
+void beforeClick(Window& window, std::string_view name,
                  std::optional<int> checkValue = std::nullopt);
 
 // The option that holds the group's Tab stop: the checked one, else the first shown one; empty
 // when no option is shown.
 std::string_view groupStop(const Window& window, TabOrder order);
 // Whether Tab or Shift+Tab can stop on the control now.
-bool isTabStop(const Window& window, TabOrder order, std::string_view control);
+bool isTabStop(const Window& window, TabOrder order, std::string_view name);
 // Where Tab (forward) or Shift+Tab takes the focus from `from`, round the end of the order;
 // `from` itself when there is no other stop.
 std::string_view nextTabStop(const Window& window, TabOrder order, std::string_view from,
@@ -77,14 +77,14 @@ int arrowStep(Key key);
 void arrowInGroup(WindowModel& model, TabOrder order, std::string_view from, int step);
 // Whether Space on the control presses it: on a button, a check box or an unchecked option,
 // not on the checked option.
-bool spacePresses(const Window& window, std::string_view control);
+bool spacePresses(const Window& window, std::string_view name);
 
 // A check box's new value as in beforeClick().
-ActionError click(WindowModel& model, std::string_view control,
+ActionError click(WindowModel& model, std::string_view name,
                   std::optional<int> checkValue = std::nullopt);
-ActionError move(WindowModel& model, std::string_view control);
-ActionError type(WindowModel& model, std::string_view control, std::string text);
-ActionError choose(WindowModel& model, std::string_view control, int row);
+ActionError move(WindowModel& model, std::string_view name);
+ActionError type(WindowModel& model, std::string_view name, std::string text);
+ActionError choose(WindowModel& model, std::string_view name, int row);
 // The user presses a key on the control that holds the focus. Arrow keys act only in the option
 // group and Space only where it presses (otherwise they would edit a box or turn a list, which
 // the plain models do not copy): elsewhere they are refused as WrongKind.

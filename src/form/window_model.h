@@ -49,7 +49,9 @@ class WindowModel {
   // The user's own edits of the line box, for a window that opens a line written elsewhere:
   // a paste or drop that replaced the box's whole text opens it as the line; any other edit
   // leaves the box edited, and Return then opens the box's text and Escape puts the line back.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): a sink; the overrides move the text
   virtual void pasteLine(std::string /*text*/) {}
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): a sink, as above
   virtual void editLine(std::string /*text*/) {}
   virtual void takeLine() {}
   virtual void restoreLine() {}

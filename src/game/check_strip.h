@@ -33,7 +33,8 @@ namespace detail {
 // "0 / 127  No line yet.", made when the program is compiled, so that a window's design can
 // hold it.
 constexpr auto noLineStrip() {
-  constexpr std::string_view before = "0 / ", after = "  No line yet.";
+  constexpr std::string_view before = "0 / ";
+  constexpr std::string_view after = "  No line yet.";
   constexpr std::size_t digits = [] {
     std::size_t n = 1;
     for (std::size_t v = kKeptLineLength; v >= 10; v /= 10) ++n;

@@ -52,7 +52,8 @@ void readEntry(const PhysicalLine& line, Entry& e) {
       e.kind = Entry::Kind::Section;
       e.contentBegin = begin;
       e.contentEnd = close + 1;
-      std::size_t nameBegin = begin + 1, nameEnd = close;
+      std::size_t nameBegin = begin + 1;
+      std::size_t nameEnd = close;
       trimSpaces(e.kept, nameBegin, nameEnd);
       e.section = e.kept.substr(nameBegin, nameEnd - nameBegin);
       e.comment = std::string_view::npos;

@@ -48,7 +48,7 @@ struct Entry {
 
 Entry readEntry(const PhysicalLine& line);
 // The same into an entry that is there already, which spares a long run of lines the copy.
-void readEntry(const PhysicalLine& line, Entry& into);
+void readEntry(const PhysicalLine& line, Entry& e);
 
 constexpr bool isBlank(char c) {
   return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';

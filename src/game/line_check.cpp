@@ -29,7 +29,8 @@ constexpr std::uint64_t fieldsBelow(int n) {
 }
 
 void checkSkipped(const Entry& e, std::vector<Diagnostic>& out) {
-  const std::size_t b = e.contentBegin, n = e.contentEnd;
+  const std::size_t b = e.contentBegin;
+  const std::size_t n = e.contentEnd;
   switch (e.kind) {
     case Entry::Kind::NoEquals:
       add(out, Severity::Warning, kNoField, b, n, "the line has no '=': the game skips it");

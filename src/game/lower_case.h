@@ -35,7 +35,8 @@ inline std::uint64_t lowerPacked(const char* p, std::size_t size) {
   if constexpr (std::endian::native == std::endian::little) {
     if (size >= 4) {
       // Under eight characters the two loads overlap; the bytes they share are the same.
-      std::uint32_t first = 0, last = 0;
+      std::uint32_t first = 0;
+      std::uint32_t last = 0;
       std::memcpy(&first, p, 4);
       std::memcpy(&last, p + size - 4, 4);
       w = first | std::uint64_t{last} << (8 * (size - 4));

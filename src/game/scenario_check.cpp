@@ -22,7 +22,9 @@ namespace {
 std::uint64_t lowerHash(std::string_view name) {
   const char* const p = name.data();
   const std::size_t n = name.size();
-  std::uint64_t a = 0, b = 0, c = 0;
+  std::uint64_t a = 0;
+  std::uint64_t b = 0;
+  std::uint64_t c = 0;
   if (n >= 8) {
     a = lowerPacked(p, 8);
     b = lowerPacked(p + n - 8, 8);

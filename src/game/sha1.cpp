@@ -58,7 +58,11 @@ void Sha1::block(const unsigned char* p) {
     w[t] = std::uint32_t{p[4 * t]} << 24 | std::uint32_t{p[4 * t + 1]} << 16 |
            std::uint32_t{p[4 * t + 2]} << 8 | std::uint32_t{p[4 * t + 3]};
   for (std::size_t t = 16; t < 80; ++t) w[t] = rotl(w[t - 3] ^ w[t - 8] ^ w[t - 14] ^ w[t - 16], 1);
-  std::uint32_t a = state_[0], b = state_[1], c = state_[2], d = state_[3], e = state_[4];
+  std::uint32_t a = state_[0];
+  std::uint32_t b = state_[1];
+  std::uint32_t c = state_[2];
+  std::uint32_t d = state_[3];
+  std::uint32_t e = state_[4];
   const auto round = [&](std::uint32_t f, std::uint32_t k, std::uint32_t wt) {
     const std::uint32_t temp = rotl(a, 5) + f + e + k + wt;
     e = d;

@@ -57,7 +57,8 @@ std::string quoted(std::string_view text) {
 }
 
 std::string ordinal(int n) {
-  const int tens = n % 100, ones = n % 10;
+  const int tens = n % 100;
+  const int ones = n % 10;
   const char* suffix = "th";
   if (tens < 11 || tens > 13)
     suffix = ones == 1 ? "st" : ones == 2 ? "nd" : ones == 3 ? "rd" : "th";

@@ -6,7 +6,7 @@
 // Return opens its text or Escape puts the line back; the undo right after an opening puts
 // the editor back as it was. The editor supplies the reading and showing of a line:
 //   static constexpr game::LineKind kLineKind;   // how the game reads its lines
-//   Opening readLine(std::string_view text) const;
+//   static Opening readLine(std::string_view text);
 //   void showOpened(const OpenedLine& line);     // the state of that line, composed
 //   State saveState() const;  void restoreState(const State& saved);
 //   const std::string& lineText() const;         // the line shown
@@ -90,7 +90,7 @@ class OpenableModel : public form::TabledModel<Model> {
   }
 
   void open(std::string text) {
-    const Opening opening = self().readLine(text);
+    const Opening opening = Model::readLine(text);
     this->window().setFocus(line::kLineBox);
     if (!opening.line) {
       // The record stays as it is; the box keeps the text, which Escape replaces.

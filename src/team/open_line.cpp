@@ -41,7 +41,7 @@ std::string afterSeparator(const std::string& cell) {
 
 }  // namespace
 
-opening::Opening TeamWindow::readLine(std::string_view text) const {
+opening::Opening TeamWindow::readLine(std::string_view text) {
   return opening::readTeamLine(text, kRecordCells);
 }
 

@@ -30,10 +30,8 @@ bool classFits(const line::Cells& cells, int classCursor, std::optional<int> pen
   // The last two cells would leave the record.
   for (int i = std::max(place, cells.count() - 1); i <= cells.count(); ++i)
     if (cells[i] != line::kUnusedCell) return false;
-  if (pendingArgumentCell && *pendingArgumentCell >= place &&
-      *pendingArgumentCell + 2 > cells.count())
-    return false;
-  return true;
+  return !(pendingArgumentCell && *pendingArgumentCell >= place &&
+           *pendingArgumentCell + 2 > cells.count());
 }
 
 void insertClass(line::Cells& cells, int classCursor, std::string_view code,

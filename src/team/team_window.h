@@ -55,7 +55,7 @@ class TeamWindow : public opening::OpenableModel<TeamWindow, TeamState> {
   std::string cell(int index) const override { return cells_[index]; }
 
   // Opening a line written elsewhere (open_line.cpp), for opening::OpenableModel.
-  opening::Opening readLine(std::string_view text) const;
+  static opening::Opening readLine(std::string_view text);
   void showOpened(const opening::OpenedLine& line);
   TeamState saveState() const;
   void restoreState(const TeamState& saved);

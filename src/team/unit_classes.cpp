@@ -12,8 +12,10 @@ namespace team {
 
 std::optional<std::string> TeamWindow::chosenUnitCode(const UnitCategory& category) const {
   const int row = window().selectedRow(category.combo);
-  if (row >= 0)
-    return std::string(kUnitCodes.at(static_cast<std::size_t>(row + category.codeOffset)));
+  if (row >= 0) {
+    const int index = row + category.codeOffset;
+    return std::string(kUnitCodes.at(static_cast<std::size_t>(index)));
+  }
   // Text typed over the list is taken as the code itself, for units the lists lack.
   const std::string& typed = window().text(category.combo);
   if (typed.empty()) return std::nullopt;

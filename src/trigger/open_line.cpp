@@ -35,7 +35,7 @@ int modeOf(const opening::OpenedLine& line) {
 
 }  // namespace
 
-opening::Opening TriggerWindow::readLine(std::string_view text) const {
+opening::Opening TriggerWindow::readLine(std::string_view text) {
   return opening::readTriggerLine(text);
 }
 

@@ -52,7 +52,7 @@ class TriggerWindow : public opening::OpenableModel<TriggerWindow, TriggerState>
   std::string cell(int index) const override { return cells_[index]; }
 
   // Opening a line written elsewhere (open_line.cpp), for opening::OpenableModel.
-  opening::Opening readLine(std::string_view text) const;
+  static opening::Opening readLine(std::string_view text);
   void showOpened(const opening::OpenedLine& line);
   TriggerState saveState() const;
   void restoreState(const TriggerState& saved);
@@ -74,7 +74,7 @@ class TriggerWindow : public opening::OpenableModel<TriggerWindow, TriggerState>
   void chooseMode() {
     chooseMode(Mode);
   }
-  void chooseMode(int mode);
+  void chooseMode(int option);
   // Insertion and parameter entry (entries.cpp): the Insert button of an entry slot, "Add",
   // and the parameter buttons.
   template <int Slot>

@@ -79,7 +79,7 @@ class AccessibleCombo : public QAccessibleWidget {
     return combo()->lineEdit() != nullptr ? child(1) : nullptr;
   }
   QString text(QAccessible::Text t) const override {
-    const QString value =
+    QString value =
         combo()->lineEdit() != nullptr ? combo()->lineEdit()->text() : combo()->currentText();
     if (t == QAccessible::Value) return value;
     if (t == QAccessible::Name && combo()->accessibleName().isEmpty()) return value;
@@ -100,7 +100,7 @@ class AccessibleCombo : public QAccessibleWidget {
     else
       combo()->showPopup();
   }
-  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+  QStringList keyBindingsForAction(const QString& /*actionName*/) const override { return {}; }
 
  private:
   QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
@@ -109,7 +109,8 @@ class AccessibleCombo : public QAccessibleWidget {
 QAccessibleInterface* factory(const QString& key, QObject* object) {
   if (key == QLatin1String("QComboBox")) {
     return new AccessibleCombo(static_cast<QComboBox*>(object));
-  } else if (key == QLatin1String("QLabel")) {
+  }
+  if (key == QLatin1String("QLabel")) {
     if (auto* strip = dynamic_cast<StatusStrip*>(object)) return new AccessibleStrip(strip);
   } else if (key == QLatin1String("QWidget")) {
     if (auto* window = dynamic_cast<WindowWidget*>(object)) return new AccessibleWindow(window);

@@ -55,7 +55,7 @@ std::optional<QImage> decode(const std::string& path) {
   QImageReader reader(&buffer, "bmp");
   reader.setDecideFormatFromContent(false);
   reader.setAutoDetectImageFormat(false);
-  reader.setAllocationLimit(static_cast<int>(kMaxDecodedBytes >> 20));
+  QImageReader::setAllocationLimit(static_cast<int>(kMaxDecodedBytes >> 20));
   QImage image = reader.read();
   if (image.isNull() || image.width() != shape->width || image.height() != shape->height)
     return std::nullopt;

@@ -153,7 +153,7 @@ QWidget* WindowWidget::createWidget(const form::Control& control,
   return new QWidget(this);
 }
 
-void WindowWidget::applyLook(QWidget* widget, const layout::ControlLayout& layout) const {
+void WindowWidget::applyLook(QWidget* widget, const layout::ControlLayout& layout) {
   if (layout.font != layout::Font::SmallBold) widget->setFont(fontFor(layout.font));
   QPalette palette = widget->palette();
   if (layout.foreground) {

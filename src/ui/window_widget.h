@@ -69,10 +69,10 @@ class WindowWidget : public QWidget {
   // manager's frame is.
   void fitOuterSize(QSize frame);
   QWidget* createWidget(const form::Control& control, const layout::ControlLayout& layout);
-  void applyLook(QWidget* widget, const layout::ControlLayout& layout) const;
+  static void applyLook(QWidget* widget, const layout::ControlLayout& layout);
   // Option buttons, check boxes and combo boxes draw themselves visibly on the black window,
   // the indicators small enough for their row.
-  void applyLightStyle(QWidget* widget);
+  void applyLightStyle(QWidget* button);
   void applyControl(const form::Control& control, QWidget* widget);
   // A user action on a control: the toolkit gives it the focus, then its handler runs.
   void userAction(const std::string& control, form::Event event);
