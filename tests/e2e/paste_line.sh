@@ -6,12 +6,8 @@
 # a next step composed with the controls, and the result copied back with Ctrl+C.
 source "$(dirname "$0")/session.sh"
 
-start_desktop
-start_program
-launcher="$(wait_window 'Program Menu Ver 1.2')"
-click launcher "$launcher" Command2
-w="$(wait_window 'Korvane')"
-front "$w"
+start_session
+w="$(open_editor "$launcher" team)"
 
 # After a handler the line box holds the focus with its whole text selected.
 click team "$w" Command2
