@@ -2,14 +2,30 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #include "ui/light_controls_style.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOption>
+#include <QWidget>
 #include <algorithm>
+#include <optional>
 
 namespace ui {
 
 namespace {
+
+constexpr const char* kLookProperty = "raLightLook";
+
+std::optional<LightLook> lookOf(const QWidget* widget) {
+  if (widget == nullptr) return std::nullopt;
+  const QVariant look = widget->property(kLookProperty);
+  if (!look.isValid()) return std::nullopt;
+  return static_cast<LightLook>(look.toInt());
+}
+
+bool isTextBox(std::optional<LightLook> look) {
+  return look == LightLook::FramedText || look == LightLook::BareText;
+}
 
 QColor light() {
   return QColor(255, 255, 255);
@@ -19,24 +35,65 @@ bool hasFocus(const QStyleOption* option) {
   return (option->state & QStyle::State_HasFocus) != 0;
 }
 
+// A text box's one-pixel frame: light, or bright while the box has the focus; a bare box shows
+// a dotted one only then.
+void drawTextBox(const QStyleOption* option, QPainter* painter, LightLook look) {
+  painter->fillRect(option->rect, option->palette.base());
+  const bool focused = hasFocus(option);
+  if (look == LightLook::BareText && !focused) return;
+  painter->save();
+  const QColor colour = focused ? QColor(kFocusColour) : QColor(kFrameColour);
+  painter->setPen(QPen(colour, 1, look == LightLook::BareText ? Qt::DotLine : Qt::SolidLine));
+  painter->setBrush(Qt::NoBrush);
+  painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+  painter->restore();
+}
+
 }  // namespace
+
+void setLightLook(QWidget* widget, LightLook look) {
+  widget->setProperty(kLookProperty, static_cast<int>(look));
+}
+
+void installLightControlsStyle() {
+  if (dynamic_cast<LightControlsStyle*>(QApplication::style()) == nullptr)
+    QApplication::setStyle(new LightControlsStyle);
+}
 
 int LightControlsStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                                     const QWidget* widget) const {
   const int base = QProxyStyle::pixelMetric(metric, option, widget);
+  if (lookOf(widget) != LightLook::Control) return base;
   switch (metric) {
     case PM_ExclusiveIndicatorWidth:
     case PM_ExclusiveIndicatorHeight:
     case PM_IndicatorWidth:
     case PM_IndicatorHeight:
-      return std::min(base, indicatorSize_);
+      // The indicators fit the row the layout gives the control.
+      return std::min(base, widget->height() - 1);
     default:
       return base;
   }
 }
 
+QRect LightControlsStyle::subElementRect(SubElement element, const QStyleOption* option,
+                                         const QWidget* widget) const {
+  if (element == SE_LineEditContents && isTextBox(lookOf(widget)))
+    return option->rect.adjusted(1, 1, -1, -1);
+  return QProxyStyle::subElementRect(element, option, widget);
+}
+
 void LightControlsStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                        QPainter* painter, const QWidget* widget) const {
+  const std::optional<LightLook> look = lookOf(widget);
+  if (element == PE_PanelLineEdit && isTextBox(look)) {
+    drawTextBox(option, painter, *look);
+    return;
+  }
+  if (look != LightLook::Control) {
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    return;
+  }
   const QRectF r = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
   const bool on = (option->state & State_On) != 0;
   switch (element) {
@@ -91,7 +148,7 @@ void LightControlsStyle::drawPrimitive(PrimitiveElement element, const QStyleOpt
 void LightControlsStyle::drawComplexControl(ComplexControl control,
                                             const QStyleOptionComplex* option, QPainter* painter,
                                             const QWidget* widget) const {
-  if (control != CC_ComboBox) {
+  if (control != CC_ComboBox || lookOf(widget) != LightLook::Control) {
     QProxyStyle::drawComplexControl(control, option, painter, widget);
     return;
   }

@@ -73,22 +73,12 @@ QWidget* WindowWidget::buildControl(const form::Control& control,
   }
   if (control.kind == form::Kind::Option || control.kind == form::Kind::Check ||
       control.kind == form::Kind::Combo)
-    applyLightStyle(widget);
+    setLightLook(widget, LightLook::Control);
   // A box the user cannot see is no stop of the keyboard's and takes no focus by a click.
   if (control.unseen) widget->setFocusPolicy(Qt::NoFocus);
   widgets_.emplace(control.name, widget);
   names_.emplace(widget, control.name);
   return widget;
-}
-
-void WindowWidget::applyLightStyle(QWidget* button) {
-  const int limit = button->height() - 1;
-  auto& style = indicatorStyles_[limit];
-  if (style == nullptr) {
-    style = new LightControlsStyle(limit);
-    style->setParent(this);
-  }
-  button->setStyle(style);
 }
 
 QWidget* WindowWidget::createWidget(const form::Control& control,
@@ -177,23 +167,10 @@ void WindowWidget::applyLook(QWidget* widget, const layout::ControlLayout& layou
   }
   widget->setPalette(palette);
   // On a black window the style's own frame of a text box, drawn from the window colour, would
-  // not show at all: a bordered box gets a plain light frame instead.
-  if (qobject_cast<QLineEdit*>(widget) != nullptr && layout.border) {
-    const QColor bg = palette.color(QPalette::Base);
-    const QColor fg = palette.color(QPalette::Text);
-    widget->setStyleSheet(
-        QStringLiteral("QLineEdit { border: 1px solid %3; background-color: %1; "
-                       "color: %2; } QLineEdit:focus { border-color: %4; }")
-            .arg(bg.name(), fg.name(), QLatin1String(kFrameColour), QLatin1String(kFocusColour)));
-  } else if (qobject_cast<QLineEdit*>(widget) != nullptr) {
-    // A borderless box shows a frame only while it has the keyboard focus.
-    const QColor bg = palette.color(QPalette::Base);
-    const QColor fg = palette.color(QPalette::Text);
-    widget->setStyleSheet(
-        QStringLiteral("QLineEdit { border: 1px solid transparent; background-color: %1; "
-                       "color: %2; } QLineEdit:focus { border: 1px dotted %3; }")
-            .arg(bg.name(), fg.name(), QLatin1String(kFocusColour)));
-  }
+  // not show at all: a bordered box gets a plain light frame instead, a borderless one shows a
+  // frame only while it has the keyboard focus.
+  if (auto* edit = qobject_cast<QLineEdit*>(widget))
+    setLightLook(edit, layout.border ? LightLook::FramedText : LightLook::BareText);
 }
 
 }  // namespace ui

@@ -10,6 +10,7 @@
 #include "layout/twips.h"
 #include "ui/accessibility.h"
 #include "ui/accessible_interfaces.h"
+#include "ui/light_controls_style.h"
 #include "ui/line_box_input.h"
 #include "ui/plain_tool_tips.h"
 #include "ui/window_parts.h"
@@ -26,6 +27,7 @@ WindowWidget::WindowWidget(form::WindowModel& model, const layout::WindowLayout&
       pictures_(pictures),
       onUserClose_(std::move(onUserClose)) {
   installAccessibleInterfaces();
+  installLightControlsStyle();
   setAttribute(Qt::WA_DeleteOnClose, false);
   createGui();
   connectEvents();

@@ -70,9 +70,6 @@ class WindowWidget : public QWidget {
   void fitOuterSize(QSize frame);
   QWidget* createWidget(const form::Control& control, const layout::ControlLayout& layout);
   static void applyLook(QWidget* widget, const layout::ControlLayout& layout);
-  // Option buttons, check boxes and combo boxes draw themselves visibly on the black window,
-  // the indicators small enough for their row.
-  void applyLightStyle(QWidget* button);
   void applyControl(const form::Control& control, QWidget* widget);
   // A user action on a control: the toolkit gives it the focus, then its handler runs.
   void userAction(const std::string& control, form::Event event);
@@ -107,8 +104,7 @@ class WindowWidget : public QWidget {
   std::map<std::string, std::string, std::less<>> shownPictures_;
   std::map<std::string, std::string_view, std::less<>> builtinPictures_;  // images' resources
   QButtonGroup* options_ = nullptr;
-  QObject* plainToolTips_ = nullptr;        // shows every control's tooltip as plain text
-  std::map<int, QStyle*> indicatorStyles_;  // by indicator size, owned by this window
+  QObject* plainToolTips_ = nullptr;  // shows every control's tooltip as plain text
   LineBoxVoice lineVoice_;
   int mirroredRaises_ = 0;
   bool updating_ = false;
