@@ -2,6 +2,7 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #include "desktop/desktop_session.h"
 
+#include "desktop/editor_warm_up.h"
 #include "ui/program_icon.h"
 #include "ui/screen_environment.h"
 
@@ -17,6 +18,12 @@ DesktopSession::DesktopSession(QApplication& /*application*/)
     program_.close(model);
     if (!program_.running()) QCoreApplication::quit();
   });
+}
+
+void DesktopSession::start() {
+  program_.start();
+  if (WindowWidget* launcher = windows_.find(*program_.model(app::WindowId::Launcher)))
+    new EditorWarmUp(launcher, &pictures_, [this] { return program_.openWindows().size() > 1; });
 }
 
 }  // namespace ui

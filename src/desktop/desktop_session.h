@@ -19,8 +19,8 @@ class DesktopSession {
   DesktopSession(const DesktopSession&) = delete;
   DesktopSession& operator=(const DesktopSession&) = delete;
 
-  // Shows the launcher.
-  void start() { program_.start(); }
+  // Shows the launcher, and prepares the editors once it has been painted.
+  void start();
 
  private:
   // The widgets go before the models they show: a widget losing the focus as it goes still

@@ -16,6 +16,7 @@
 #include "ui/caption_button.h"
 #include "ui/editable_combo.h"
 #include "ui/light_controls_style.h"
+#include "ui/picture_label.h"
 #include "ui/shape_widget.h"
 #include "ui/whole_area_buttons.h"
 #include "ui/window_parts.h"
@@ -130,13 +131,8 @@ QWidget* WindowWidget::createWidget(const form::Control& control,
       label->setFocusPolicy(Qt::NoFocus);
       return label;
     }
-    case form::Kind::Image: {
-      auto* image = new QLabel(this);
-      image->setTextFormat(Qt::PlainText);
-      image->setScaledContents(true);
-      image->setFocusPolicy(Qt::NoFocus);
-      return image;
-    }
+    case form::Kind::Image:
+      return new PictureLabel(this);
     case form::Kind::Shape:
       return new ShapeWidget(layout, this);
   }

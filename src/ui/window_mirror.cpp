@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "form/user_actions.h"
+#include "ui/picture_label.h"
 #include "ui/window_parts.h"
 #include "ui/window_widget.h"
 
@@ -92,7 +93,7 @@ void WindowWidget::applyControl(const form::Control& c, QWidget* widget) {
         QImage image = c.picture.empty() || pictures_ == nullptr
                            ? PictureStore::builtin(builtinPictures_[c.name])
                            : pictures_->picture(c.picture);
-        static_cast<QLabel*>(widget)->setPixmap(QPixmap::fromImage(image));
+        static_cast<PictureLabel*>(widget)->setPicture(image);
       }
       break;
     }
