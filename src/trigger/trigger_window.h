@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
-// The trigger window model: the trigger record, PendingParam, the pictures and one member
-// function per handler, reached through the handler table of its declaration
-// (window_declaration.cpp).
+// The trigger window model: the trigger record, the window's variables (PendingParam, the
+// control mode chosen) and one member function per handler, reached through the handler table
+// of its declaration (window_declaration.cpp).
 
 #include <array>
 #include <cstdint>
