@@ -6,6 +6,8 @@
 // handler through it. A handler that serves several controls alike takes the control's row of
 // its own data table as a template argument, so a row cannot be missing.
 
+#include <algorithm>
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -19,6 +21,16 @@ struct HandlerRow {
   Event event;
   void (Model::*run)();
 };
+
+// One table of the rows of several, in turn: a model's table can begin with rows it shares.
+template <class Model, std::size_t... Sizes>
+constexpr std::array<HandlerRow<Model>, (Sizes + ...)> joinRows(
+    const std::array<HandlerRow<Model>, Sizes>&... parts) {
+  std::array<HandlerRow<Model>, (Sizes + ...)> rows{};
+  auto at = rows.begin();
+  ((at = std::copy(parts.begin(), parts.end(), at)), ...);
+  return rows;
+}
 
 template <class Model>
 const HandlerRow<Model>* findHandler(std::span<const HandlerRow<Model>> table,

@@ -48,6 +48,53 @@ std::string dataText(DataKind kind, std::string_view label, int value) {
   return text;
 }
 
+// The events or the actions, as an explanation reads them: the type's rule and name, and where
+// the values stand after the type (line_layout.h; 0 where there is no such value).
+template <class Rule, std::size_t Count>
+struct TypeList {
+  std::string_view word;
+  const std::array<Rule, Count>* rules;
+  const std::array<std::string_view, Count>* names;
+  int triggerAt;
+  int dataAt;
+};
+
+constexpr TypeList<EventRule, trigger::kEventNames.size()> kEvents{
+    "event", &kEventRules, &trigger::kEventNames, 0, trigger_field::kEventData};
+constexpr TypeList<ActionRule, trigger::kActionNames.size()> kActions{
+    "action", &kActionRules, &trigger::kActionNames, trigger_field::kActionTrigger,
+    trigger_field::kActionData};
+
+// An event or action whose type stands at `at`, after the words `reads` begins with: its type's
+// name as the game reads it (and the number written where that differs), then the team,
+// trigger or data its rule reads.
+template <class Rule, std::size_t Count>
+void explainTyped(const LineReading& r, const TypeList<Rule, Count>& list, int at, std::string what,
+                  std::string reads, std::vector<ExplainedPart>& out) {
+  const int type = lowByte(r.value(at));
+  if (type >= static_cast<int>(Count)) {
+    part(out, std::move(what),
+         reads + std::to_string(r.value(at)) + " (no " + std::string(list.word) + ")");
+    return;
+  }
+  const Rule& rule = (*list.rules)[static_cast<std::size_t>(type)];
+  reads += quoted((*list.names)[static_cast<std::size_t>(type)]);
+  if (type != r.value(at)) reads += " (written " + std::to_string(r.value(at)) + ")";
+  const Reference* ref = nullptr;
+  const auto index = [&](std::string_view target, int field) {
+    reads += ", " + std::string(target) + " " + std::to_string(r.value(field));
+    ref = referenceAt(r, field);
+  };
+  if (rule.reads == Reads::Team && r.has(at + trigger_field::kTeam)) {
+    index("team", at + trigger_field::kTeam);
+  } else if (rule.reads == Reads::Trigger && list.triggerAt != 0 && r.has(at + list.triggerAt)) {
+    index("trigger", at + list.triggerAt);
+  } else if (rule.reads == Reads::Data && r.has(at + list.dataAt)) {
+    reads += ", " + dataText(rule.kind, rule.label, r.value(at + list.dataAt));
+  }
+  part(out, std::move(what), std::move(reads), ref);
+}
+
 void explainTrigger(const LineReading& r, std::vector<ExplainedPart>& out) {
   using namespace trigger_field;
   // TRIGTYPE.CPP Fill_In: each of these is one byte.
@@ -70,51 +117,16 @@ void explainTrigger(const LineReading& r, std::vector<ExplainedPart>& out) {
   for (int e = 0; e < 2; ++e) {
     const int at = event(e);
     if (!r.has(at) || (e == 1 && !detail::readsEvent2(r))) continue;
-    const int type = lowByte(r.value(at));
-    const std::string what = "event " + std::to_string(e + 1);
-    if (type >= static_cast<int>(kEventRules.size())) {
-      part(out, what, std::to_string(r.value(at)) + " (no event)");
-      continue;
-    }
-    const EventRule& rule = kEventRules[static_cast<std::size_t>(type)];
-    std::string reads = quoted(trigger::kEventNames[static_cast<std::size_t>(type)]);
-    if (type != r.value(at)) reads += " (written " + std::to_string(r.value(at)) + ")";
-    const Reference* ref = nullptr;
-    if (rule.reads == Reads::Team && r.has(at + kTeam)) {
-      reads += ", team " + std::to_string(r.value(at + kTeam));
-      ref = referenceAt(r, at + kTeam);
-    } else if (rule.reads == Reads::Data && r.has(at + kEventData)) {
-      reads += ", " + dataText(rule.kind, rule.label, r.value(at + kEventData));
-    }
-    part(out, what, std::move(reads), ref);
+    explainTyped(r, kEvents, at, "event " + std::to_string(e + 1), "", out);
   }
   for (int a = 0; a < 2; ++a) {
     const int at = action(a);
     if (!r.has(at) || (a == 1 && !detail::readsAction2(r))) continue;
-    const int type = lowByte(r.value(at));
-    const std::string what = "action " + std::to_string(a + 1);
     // TRIGGER.CPP Spring: a linked trigger runs action 2 for event 2, whatever the action control.
     const bool linked =
         a == 1 && r.has(kEventControl) && lowByte(r.value(kEventControl)) == kLinkedEvents;
-    std::string reads = linked ? "when event 2 fires, " : "";
-    if (type >= static_cast<int>(kActionRules.size())) {
-      part(out, what, reads + std::to_string(r.value(at)) + " (no action)");
-      continue;
-    }
-    const ActionRule& rule = kActionRules[static_cast<std::size_t>(type)];
-    reads += quoted(trigger::kActionNames[static_cast<std::size_t>(type)]);
-    if (type != r.value(at)) reads += " (written " + std::to_string(r.value(at)) + ")";
-    const Reference* ref = nullptr;
-    if (rule.reads == Reads::Team && r.has(at + kTeam)) {
-      reads += ", team " + std::to_string(r.value(at + kTeam));
-      ref = referenceAt(r, at + kTeam);
-    } else if (rule.reads == Reads::Trigger && r.has(at + kActionTrigger)) {
-      reads += ", trigger " + std::to_string(r.value(at + kActionTrigger));
-      ref = referenceAt(r, at + kActionTrigger);
-    } else if (rule.reads == Reads::Data && r.has(at + kActionData)) {
-      reads += ", " + dataText(rule.kind, rule.label, r.value(at + kActionData));
-    }
-    part(out, what, std::move(reads), ref);
+    explainTyped(r, kActions, at, "action " + std::to_string(a + 1),
+                 linked ? "when event 2 fires, " : "", out);
   }
 }
 

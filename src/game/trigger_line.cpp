@@ -107,23 +107,35 @@ struct Checker {
 
   int triggerHouse() const { return lowByteSigned(r.value(kHouse)); }
 
-  // TEVENT.H and TACTION.H: the type is an unsigned char. Returns the type read, or -1 where the
-  // game knows no such type.
-  int type(int field, std::string_view what, int number, std::size_t known,
-           std::string_view (*nameOf)(int)) {
+  // The rule of an event or action and the name it goes by.
+  template <class Rule>
+  struct Typed {
+    const Rule* rule = nullptr;  // none: the field is missing or names no type the game knows
+    std::string_view name;
+  };
+
+  // TEVENT.H and TACTION.H: the type is an unsigned char. The type's rule and name, or none
+  // where the line has no such field or the game knows no such type (which it says).
+  template <class Rule, std::size_t Known>
+  Typed<Rule> type(int field, std::string_view what, int number,
+                   const std::array<Rule, Known>& rules,
+                   const std::array<std::string_view, Known>& names) {
+    if (!r.has(field)) return {};
     const int read = game::lowByte(r.value(field));
-    const bool isKnown = read < static_cast<int>(known);
+    const bool isKnown = read < static_cast<int>(Known);
     const auto unknown = [&] {
       return ", which is no " + std::string(what) + " the game knows (0 to " +
-             std::to_string(known - 1) + ")";
+             std::to_string(Known - 1) + ")";
     };
     const auto label = [&] { return std::string(what) + " " + std::to_string(number) + " is"; };
     const bool said = lowByte(field, label, [&] {
-      return isKnown ? std::to_string(read) + " (" + quoted(nameOf(read)) + ")"
-                     : std::to_string(read) + unknown();
+      return isKnown
+                 ? std::to_string(read) + " (" + quoted(names[static_cast<std::size_t>(read)]) + ")"
+                 : std::to_string(read) + unknown();
     });
     if (!said && !isKnown) warn(field, label() + " " + std::to_string(r.value(field)) + unknown());
-    return isKnown ? read : -1;
+    if (!isKnown) return {};
+    return {&rules[static_cast<std::size_t>(read)], names[static_cast<std::size_t>(read)]};
   }
 
   // A team or trigger index: a negative one names no line; the others are resolved in the file.
@@ -164,12 +176,10 @@ struct Checker {
 
   void event(int e) {
     const int first = trigger_field::event(e);
-    if (!r.has(first)) return;
-    const int t = type(first, "event", e + 1, kEventRules.size(),
-                       [](int i) { return trigger::kEventNames[static_cast<std::size_t>(i)]; });
-    if (t < 0) return;
-    const EventRule& rule = kEventRules[static_cast<std::size_t>(t)];
-    const std::string_view name = trigger::kEventNames[static_cast<std::size_t>(t)];
+    const Typed<EventRule> typed = type(first, "event", e + 1, kEventRules, trigger::kEventNames);
+    if (typed.rule == nullptr) return;
+    const EventRule& rule = *typed.rule;
+    const std::string_view name = typed.name;
     // SCENARIO.CPP: HouseTriggers[tp->House].Add(...) for the events that attach to the house.
     if (rule.attachesToHouse && r.has(kHouse) && !rules::kHouses.holds(triggerHouse()))
       error(kHouse, quoted(name) + " ties the trigger to its house, and the house " +
@@ -186,12 +196,11 @@ struct Checker {
 
   void action(int a) {
     const int first = trigger_field::action(a);
-    if (!r.has(first)) return;
-    const int t = type(first, "action", a + 1, kActionRules.size(),
-                       [](int i) { return trigger::kActionNames[static_cast<std::size_t>(i)]; });
-    if (t < 0) return;
-    const ActionRule& rule = kActionRules[static_cast<std::size_t>(t)];
-    const std::string_view name = trigger::kActionNames[static_cast<std::size_t>(t)];
+    const Typed<ActionRule> typed =
+        type(first, "action", a + 1, kActionRules, trigger::kActionNames);
+    if (typed.rule == nullptr) return;
+    const ActionRule& rule = *typed.rule;
+    const std::string_view name = typed.name;
     if (r.has(kHouse) && rule.triggerHouse != TriggerHouse::Any) {
       const int house = triggerHouse();
       const std::string houseText = numberRead(r.value(kHouse), house);

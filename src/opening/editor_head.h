@@ -3,12 +3,14 @@
 #pragma once
 // The head both editors share: the name row (New Name, the name box and its label), the house
 // row (Country Applied and the house list), the line box with its check strip below all else,
-// and the Clear button. Each editor places these rows in its own declaration and layout.
+// the Clear button, and the banner with its hover strips. Each editor places these rows in its
+// own declaration and layout; EditorModel (editor_model.h) holds what the head does alike.
 
 #include <string_view>
 
 #include "form/control.h"
 #include "game/check_strip.h"
+#include "line/banner_pictures.h"
 #include "line/display.h"
 
 namespace opening {
@@ -26,6 +28,12 @@ inline constexpr std::string_view kHouseBox = "Combo1";
 inline constexpr std::string_view kNewNameButton = "Command1";
 inline constexpr std::string_view kCountryButton = "Add1";
 inline constexpr std::string_view kClearButton = "Command2";
+// The banner's pictures and hover strips (line/banner_pictures.h).
+using line::kBannerImage;
+using line::kLeftCornerImage;
+using line::kLeftStrip;
+using line::kRightCornerImage;
+using line::kRightStrip;
 
 }  // namespace head
 

@@ -8,8 +8,8 @@
 namespace team {
 
 void TeamWindow::chooseCreationMode(int value) {
-  optionFlags_ = value;
-  cells_[kFlagsCell] = "," + line::integerText(optionFlags_);
+  vars_.optionFlags = value;
+  cells_[kFlagsCell] = "," + line::integerText(vars_.optionFlags);
   for (const FlagBox& box : kFlagBoxes) window().setValue(box.name, 0);
   for (const FlagBox& box : kFlagBoxes) window().show(box.name);
   showLineUnraised();
@@ -19,8 +19,8 @@ void TeamWindow::addFlags() {
   // The boxes are hidden until an option is chosen, and again once its flags are added.
   if (!window().isVisible(kFlagBoxes.front().name)) return;
   for (const FlagBox& box : kFlagBoxes)
-    if (window().value(box.name) != 0) optionFlags_ += box.bit;
-  cells_[kFlagsCell] = "," + line::integerText(optionFlags_);
+    if (window().value(box.name) != 0) vars_.optionFlags += box.bit;
+  cells_[kFlagsCell] = "," + line::integerText(vars_.optionFlags);
   showLine();
   for (const FlagBox& box : kFlagBoxes) window().hide(box.name);
 }

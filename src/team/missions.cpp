@@ -24,7 +24,7 @@ bool TeamWindow::missionPending() const {
 
 void TeamWindow::insertCommand() {
   hideEntryControls();
-  const int target = missionCell(classCursor_, missionCursor_);
+  const int target = missionCell(vars_.classCursor, vars_.missionCursor);
   // A mission whose pair would not lie within the record is not begun.
   if (cells_.contains(target) && cells_.contains(target + 1)) {
     const int row = window().selectedRow(kMissionList);
@@ -32,14 +32,14 @@ void TeamWindow::insertCommand() {
       switch (kMissions[static_cast<std::size_t>(row)].input) {
         case ArgumentInput::Targets:
           window().show(kTargetList);
-          pendingParam_.argumentSource = kFromTargets;
+          vars_.pendingParam.argumentSource = kFromTargets;
           break;
         case ArgumentInput::Text:
           window().show(kArgumentBox);
-          pendingParam_.argumentSource = kFromText;
+          vars_.pendingParam.argumentSource = kFromText;
           break;
         case ArgumentInput::None:
-          pendingParam_.argumentSource = kFromText;
+          vars_.pendingParam.argumentSource = kFromText;
           window().setText(kArgumentBox, "0");
           break;
       }
@@ -51,20 +51,20 @@ void TeamWindow::insertCommand() {
 }
 
 void TeamWindow::addMission() {
-  const int count = missionCountCell(classCursor_);
-  const int argument = argumentCell(classCursor_, missionCursor_);
+  const int count = missionCountCell(vars_.classCursor);
+  const int argument = argumentCell(vars_.classCursor, vars_.missionCursor);
   const bool fits = cells_.contains(count) && cells_.contains(argument);
   if (fits) {
-    cells_[count] = "," + line::integerText(missionCursor_ / 2 + 2);
-    if (pendingParam_.argumentSource == kFromText)
+    cells_[count] = "," + line::integerText(vars_.missionCursor / 2 + 2);
+    if (vars_.pendingParam.argumentSource == kFromText)
       cells_[argument] = ":" + window().text(kArgumentBox);
-    else if (pendingParam_.argumentSource == kFromTargets)
+    else if (vars_.pendingParam.argumentSource == kFromTargets)
       cells_[argument] = ":" + line::integerText(window().selectedRow(kTargetList));
   }
   showLine();
-  pendingParam_.argumentSource = kNothingPending;
+  vars_.pendingParam.argumentSource = kNothingPending;
   hideEntryControls();
-  if (fits) missionCursor_ += 2;
+  if (fits) vars_.missionCursor += 2;
   window().setText(kArgumentBox, "");
 }
 

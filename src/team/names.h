@@ -13,7 +13,7 @@
 namespace team {
 
 // The head both editors share: kNameBox, kNameLabel, kLineBox, kGameCheck, kHouseBox,
-// kNewNameButton, kCountryButton, kClearButton (opening/editor_head.h).
+// kNewNameButton, kCountryButton, kClearButton and the banner's (opening/editor_head.h).
 using namespace opening::head;
 inline constexpr std::string_view kCountBox = "Text8";
 inline constexpr std::string_view kCountLabel = "Label2";

@@ -45,23 +45,6 @@ opening::Opening TeamWindow::readLine(std::string_view text) {
   return opening::readTeamLine(text, kRecordCells);
 }
 
-TeamState TeamWindow::saveState() const {
-  return {window(),     cells_,         lineText_,     lastCell_,   entryState_,
-          classCursor_, missionCursor_, pendingParam_, optionFlags_};
-}
-
-void TeamWindow::restoreState(const TeamState& saved) {
-  window().restore(saved.window);
-  cells_ = saved.cells;
-  lineText_ = saved.lineText;
-  lastCell_ = saved.lastCell;
-  entryState_ = saved.entryState;
-  classCursor_ = saved.classCursor;
-  missionCursor_ = saved.missionCursor;
-  pendingParam_ = saved.pendingParam;
-  optionFlags_ = saved.optionFlags;
-}
-
 void TeamWindow::showOpened(const opening::OpenedLine& line) {
   form::Window& w = window();
   cells_[kNameCell] = line.name;
@@ -79,28 +62,29 @@ void TeamWindow::showOpened(const opening::OpenedLine& line) {
 
   // The creation mode chosen and its flags added: the boxes hidden again, ticked as added.
   hideEntryControls();
-  for (int element = 1; element <= static_cast<int>(entryState_.size()); ++element)
+  for (int element = 1; element <= static_cast<int>(vars_.entryState.size()); ++element)
     entryState(element) = kIdle;
-  optionFlags_ = valueAt(kFlagsCell).number.value;
+  vars_.optionFlags = valueAt(kFlagsCell).number.value;
   for (const CreationMode& mode : kCreationModes)
-    w.setValue(
-        mode.option,
-        optionFlags_ >= 0 && optionFlags_ < 32 && (optionFlags_ & kModeBits) == mode.value ? 1 : 0);
+    w.setValue(mode.option, vars_.optionFlags >= 0 && vars_.optionFlags < 32 &&
+                                    (vars_.optionFlags & kModeBits) == mode.value
+                                ? 1
+                                : 0);
   for (const FlagBox& box : kFlagBoxes) {
     w.hide(box.name);
-    w.setValue(box.name, (optionFlags_ & box.bit) != 0 ? 1 : 0);
+    w.setValue(box.name, (vars_.optionFlags & box.bit) != 0 ? 1 : 0);
   }
 
   // Every class and every mission in turn, as their entries leave the lists.
-  classCursor_ = line.classes == 0 ? kNoClasses : 2 * line.classes - 2;
+  vars_.classCursor = line.classes == 0 ? kNoClasses : 2 * line.classes - 2;
   for (int c = 0; c < line.classes; ++c) {
     const opening::ValueCell& code = valueAt(11 + 2 * c);
     if (const ListedUnit unit = listed(code.field); unit.category != nullptr)
       w.selectRow(unit.category->combo, unit.row);
     w.setText(kCountBox, afterSeparator(valueAt(12 + 2 * c).cell));
   }
-  missionCursor_ = 2 * line.missions - 2;
-  const int firstMission = missionCountCell(classCursor_) + 1;
+  vars_.missionCursor = 2 * line.missions - 2;
+  const int firstMission = missionCountCell(vars_.classCursor) + 1;
   for (int m = 0; m < line.missions; ++m) {
     const opening::ValueCell& mission = valueAt(firstMission + 2 * m);
     opening::showInList(w, kMissionList, mission.number.value, mission.field);
@@ -110,12 +94,12 @@ void TeamWindow::showOpened(const opening::OpenedLine& line) {
     }
   }
   if (line.missions > 0) {
-    pendingParam_.argumentSource = kNothingPending;
+    vars_.pendingParam.argumentSource = kNothingPending;
     w.setText(kArgumentBox, "");
   }
 
   lineText_ = line.text;
-  lastCell_ = kNameCell + 1 + static_cast<int>(line.values.size());
+  vars_.lastCell = kNameCell + 1 + static_cast<int>(line.values.size());
   w.setText(kLineBox, lineText_);
   w.setFocus(kLineBox);
   showCheck();

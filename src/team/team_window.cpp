@@ -25,12 +25,13 @@ void emptyEntryBoxes(form::Window& w) {
 
 }  // namespace
 
-TeamWindow::TeamWindow(form::Environment env) : OpenableModel(declaration(), env) {}
+TeamWindow::TeamWindow(form::Environment env)
+    : EditorModel(declaration(), env, kRecordCells, "A.bmp") {}
 
 void TeamWindow::load() {
-  missionCursor_ = kNoEntry;
-  classCursor_ = kNoEntry;
-  pictures_.load(window(), environment().pictures);
+  vars_.missionCursor = kNoEntry;
+  vars_.classCursor = kNoEntry;
+  loadPictures();
   form::centre(window(), {environment().screenWidth, environment().screenHeight});
   for (int element = 1; element <= 4; ++element) entryState(element) = 0;
   emptyEntryBoxes(window());
@@ -74,15 +75,16 @@ void TeamWindow::hideEntryControls() {
 // The line reaches the mission count where the class cursor puts it, whatever the class count
 // cell of an opened line holds; a record without a class block may end before cell 13.
 void TeamWindow::showLine() {
-  const int missionCount = missionCountCell(classCursor_);
+  const int missionCount = missionCountCell(vars_.classCursor);
   showTeamLineReaching(
-      window(), cells_, lineText_, lastCell_,
-      classCursor_ == kNoClasses ? missionCount : std::max(kMinimumCells, missionCount));
+      window(), cells_, lineText_, vars_.lastCell,
+      vars_.classCursor == kNoClasses ? missionCount : std::max(kMinimumCells, missionCount));
   showCheck();
 }
 
 void TeamWindow::showLineUnraised() {
-  showTeamLineReaching(window(), cells_, lineText_, lastCell_, missionCountCell(classCursor_));
+  showTeamLineReaching(window(), cells_, lineText_, vars_.lastCell,
+                       missionCountCell(vars_.classCursor));
   showCheck();
 }
 
@@ -96,23 +98,24 @@ void TeamWindow::countryApplied() {
   showLine();
 }
 
-void TeamWindow::clearTeam() {
+void TeamWindow::clear() {
   cells_[kNameCell] = "Name";
   writeDefaultCells(cells_);
-  missionCursor_ = kNoEntry;
-  classCursor_ = kNoEntry;
-  lastCell_ = 0;
+  vars_.missionCursor = kNoEntry;
+  vars_.classCursor = kNoEntry;
+  vars_.lastCell = 0;
   showLine();
 }
 
 std::optional<std::vector<long>> TeamWindow::variable(std::string_view name) const {
   // PendingParam has three elements, of which the team window uses the first alone.
-  if (name == "PendingParam") return std::vector<long>{pendingParam_.argumentSource, 0, 0};
-  if (name == "EntryState") return std::vector<long>(entryState_.begin(), entryState_.end());
-  if (name == "ClassCursor") return std::vector<long>{classCursor_};
-  if (name == "MissionCursor") return std::vector<long>{missionCursor_};
-  if (name == "OptionFlags") return std::vector<long>{optionFlags_};
-  if (name == "LastCell") return std::vector<long>{lastCell_};
+  if (name == "PendingParam") return std::vector<long>{vars_.pendingParam.argumentSource, 0, 0};
+  if (name == "EntryState")
+    return std::vector<long>(vars_.entryState.begin(), vars_.entryState.end());
+  if (name == "ClassCursor") return std::vector<long>{vars_.classCursor};
+  if (name == "MissionCursor") return std::vector<long>{vars_.missionCursor};
+  if (name == "OptionFlags") return std::vector<long>{vars_.optionFlags};
+  if (name == "LastCell") return std::vector<long>{vars_.lastCell};
   return std::nullopt;
 }
 

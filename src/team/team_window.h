@@ -12,9 +12,7 @@
 
 #include "form/handler_table.h"
 #include "form/window_declaration.h"
-#include "line/banner_pictures.h"
-#include "line/cells.h"
-#include "opening/openable_model.h"
+#include "opening/editor_model.h"
 #include "team/names.h"
 #include "team/record.h"
 #include "team/unit_codes.h"
@@ -30,20 +28,20 @@ struct PendingParam {
   int argumentSource = 0;  // 0 the target list, 1 the argument box, 3 nothing pending
 };
 
-// What the undo of an opened line puts back (open_line.cpp).
-struct TeamState {
-  form::Window window;
-  line::Cells cells;
-  std::string lineText;
-  int lastCell;
-  std::array<int, 9> entryState;
-  int classCursor;
-  int missionCursor;
+// The window's variables, which the undo of an opening puts back with the window and the
+// record.
+struct TeamVariables {
+  int lastCell = 0;
+  std::array<int, 9> entryState{};
+  int classCursor = 0;
+  int missionCursor = 0;
   PendingParam pendingParam;
-  int optionFlags;
+  int optionFlags = 0;
 };
 
-class TeamWindow : public opening::OpenableModel<TeamWindow, TeamState> {
+// The record's cells_, the line shown lineText_, the variables vars_ and the banner are
+// EditorModel's (opening/editor_model.h).
+class TeamWindow : public opening::EditorModel<TeamWindow, TeamVariables> {
  public:
   explicit TeamWindow(form::Environment env);
 
@@ -51,18 +49,14 @@ class TeamWindow : public opening::OpenableModel<TeamWindow, TeamState> {
   static std::span<const form::HandlerRow<TeamWindow>> handlerTable();
 
   void load() override;
-  int cellCount() const override { return cells_.count(); }
-  std::string cell(int index) const override { return cells_[index]; }
 
   // Opening a line written elsewhere (open_line.cpp), for opening::OpenableModel.
   static opening::Opening readLine(std::string_view text);
   void showOpened(const opening::OpenedLine& line);
-  TeamState saveState() const;
-  void restoreState(const TeamState& saved);
   static constexpr game::LineKind kLineKind = game::LineKind::Team;
-  const std::string& lineText() const { return lineText_; }
 
  private:
+  friend EditorModel;
   friend struct inspection::Access;
   // A window variable by name, all its elements in order; nothing for an unknown name.
   std::optional<std::vector<long>> variable(std::string_view name) const;
@@ -72,9 +66,7 @@ class TeamWindow : public opening::OpenableModel<TeamWindow, TeamState> {
   // The record's head (team_window.cpp).
   void newName();
   void countryApplied();
-  void clearTeam();
-  void rightStripMove() { pictures_.showRightStrip(window()); }
-  void leftStripMove() { pictures_.showLeftStrip(window()); }
+  void clear();
   // Creation mode and flags (creation_mode.cpp): the Click of a mode's option, and "Add".
   template <std::size_t Mode>
   void chooseCreationMode() {
@@ -110,22 +102,14 @@ class TeamWindow : public opening::OpenableModel<TeamWindow, TeamState> {
   std::optional<std::string> chosenUnitCode(const UnitCategory& category) const;
   void showCategoryEntry(const UnitCategory& category);
   bool missionPending() const;
-  int& entryState(int element) { return entryState_.at(static_cast<std::size_t>(element - 1)); }
+  int& entryState(int element) {
+    return vars_.entryState.at(static_cast<std::size_t>(element - 1));
+  }
   int entryState(int element) const {
-    return entryState_.at(static_cast<std::size_t>(element - 1));
+    return vars_.entryState.at(static_cast<std::size_t>(element - 1));
   }
   void showLine();
   void showLineUnraised();
-
-  line::Cells cells_{kRecordCells};
-  std::string lineText_;
-  int lastCell_ = 0;
-  std::array<int, 9> entryState_{};
-  int classCursor_ = 0;
-  int missionCursor_ = 0;
-  PendingParam pendingParam_;
-  int optionFlags_ = 0;
-  line::BannerPictures pictures_{"A.bmp"};
 };
 
 }  // namespace team

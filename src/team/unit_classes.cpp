@@ -41,16 +41,17 @@ void TeamWindow::categoryClick(const UnitCategory& category) {
     } else if (state == kArmed) {
       const std::optional<std::string> code = chosenUnitCode(category);
       const std::optional<int> pending =
-          missionPending() ? std::optional<int>(argumentCell(classCursor_, missionCursor_))
-                           : std::nullopt;
-      if (code && classFits(cells_, classCursor_, pending)) {
-        insertClass(cells_, classCursor_, *code, window().text(kCountBox));
+          missionPending()
+              ? std::optional<int>(argumentCell(vars_.classCursor, vars_.missionCursor))
+              : std::nullopt;
+      if (code && classFits(cells_, vars_.classCursor, pending)) {
+        insertClass(cells_, vars_.classCursor, *code, window().text(kCountBox));
         for (const UnitCategory& other : kCategories) window().hide(other.combo);
         window().hide(kCountBox);
         window().hide(kCountLabel);
         state = kIdle;
-        classCursor_ = cursorAfterClass(classCursor_);
-        cells_[kClassCountCell] = "," + line::integerText((classCursor_ + 2) / 2);
+        vars_.classCursor = cursorAfterClass(vars_.classCursor);
+        cells_[kClassCountCell] = "," + line::integerText((vars_.classCursor + 2) / 2);
       } else {
         // Refused: the record stays whole and the entry stays armed in view, so the user can
         // pick another unit or clear the team.

@@ -8,7 +8,6 @@
 #include <array>
 #include <string>
 
-#include "line/banner_pictures.h"
 #include "line/contact.h"
 #include "team/names.h"
 #include "team/team_window.h"
@@ -18,11 +17,6 @@ namespace team {
 
 namespace {
 using form::Kind;
-using line::kBannerImage;
-using line::kLeftCornerImage;
-using line::kLeftStrip;
-using line::kRightCornerImage;
-using line::kRightStrip;
 constexpr bool kHidden = false;
 constexpr bool kShown = true;
 constexpr bool kLocked = true;
@@ -112,12 +106,7 @@ const form::WindowDeclaration& TeamWindow::declaration() {
 std::span<const form::HandlerRow<TeamWindow>> TeamWindow::handlerTable() {
   using form::Event;
   using W = TeamWindow;
-  static constexpr auto kHandlers = std::to_array<form::HandlerRow<W>>({
-      {kNewNameButton, Event::Click, &W::newName},
-      {kCountryButton, Event::Click, &W::countryApplied},
-      {kClearButton, Event::Click, &W::clearTeam},
-      {kRightStrip, Event::MouseMove, &W::rightStripMove},
-      {kLeftStrip, Event::MouseMove, &W::leftStripMove},
+  static constexpr auto kOwnRows = std::to_array<form::HandlerRow<W>>({
       {kCreationModes[0].option, Event::Click, &W::chooseCreationMode<0>},
       {kCreationModes[1].option, Event::Click, &W::chooseCreationMode<1>},
       {kCreationModes[2].option, Event::Click, &W::chooseCreationMode<2>},
@@ -141,6 +130,8 @@ std::span<const form::HandlerRow<TeamWindow>> TeamWindow::handlerTable() {
       {kNumericEntries[3].box, Event::MouseMove, &W::numericBoxMove<3>},
       {kNumericEntries[4].box, Event::MouseMove, &W::numericBoxMove<4>},
   });
+  // The head's rows first (opening/editor_model.h).
+  static constexpr auto kHandlers = form::joinRows(headHandlers(), kOwnRows);
   return kHandlers;
 }
 

@@ -11,8 +11,8 @@ namespace trigger {
 void TriggerWindow::chooseMode(int option) {
   // A second click on the chosen mode must not wipe the trigger being composed; once Clear
   // trigger has hidden the rows, the same click brings them back.
-  if (option == chosenMode_ && insertRowsShown()) return;
-  chosenMode_ = option;
+  if (option == vars_.chosenMode && insertRowsShown()) return;
+  vars_.chosenMode = option;
   const ControlMode& mode = kControlModes[static_cast<std::size_t>(option - 1)];
   resetTriggerLine();
   cells_[kEventControlCell] = mode.eventControl;

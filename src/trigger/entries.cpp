@@ -21,19 +21,20 @@ void TriggerWindow::insert(int slotNumber) {
   if (!entry.presetSecond.empty()) cells_[targetCell(slotNumber, 2)] = entry.presetSecond;
   showLine();
   hideParameterPickers();
-  pendingParam_ = {};
+  vars_.pendingParam = {};
   if (entry.parameter == 0) return;
   window().show(labelFor(entry.parameter));
   window().show(pickerFor(entry.parameter, entry.kind));
-  pendingParam_ = {static_cast<std::int16_t>(entry.parameter),
-                   static_cast<std::int16_t>(entry.kind), static_cast<std::int16_t>(slotNumber)};
+  vars_.pendingParam = {static_cast<std::int16_t>(entry.parameter),
+                        static_cast<std::int16_t>(entry.kind),
+                        static_cast<std::int16_t>(slotNumber)};
   window().show(kAddButton);
 }
 
 void TriggerWindow::add() {
-  const int parameter = pendingParam_.parameter;
-  const int kind = pendingParam_.kind;
-  const int slot = pendingParam_.slot;
+  const int parameter = vars_.pendingParam.parameter;
+  const int kind = vars_.pendingParam.kind;
+  const int slot = vars_.pendingParam.slot;
   const int cell = targetCell(slot, parameter);
   const std::string_view picker = pickerFor(parameter, kind);
   // Nothing is written without a pending entry, or for an event's third parameter.
@@ -50,8 +51,8 @@ void TriggerWindow::chooseTypedParameter(int parameter) {
   window().show(kAddButton);
   window().show(labelFor(parameter));
   window().show(pickerFor(parameter, kTyped));
-  pendingParam_.kind = kTyped;
-  pendingParam_.parameter = static_cast<std::int16_t>(parameter);
+  vars_.pendingParam.kind = kTyped;
+  vars_.pendingParam.parameter = static_cast<std::int16_t>(parameter);
 }
 
 }  // namespace trigger

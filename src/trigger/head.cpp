@@ -33,7 +33,7 @@ void TriggerWindow::takeBoxIntoCell(std::string_view box, int cell) {
   w.setFocus(kLineBox);
 }
 
-void TriggerWindow::clearTrigger() {
+void TriggerWindow::clear() {
   writeDefaults(1);
   showLine();
   window().setText(kRepeatBox, "0");

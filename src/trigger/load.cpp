@@ -31,7 +31,7 @@ void fillUnits(form::Window& window, std::string_view combo,
 
 void TriggerWindow::load() {
   form::Window& w = window();
-  pictures_.load(window(), environment().pictures);
+  loadPictures();
   form::centre(w, {environment().screenWidth, environment().screenHeight});
   for (std::string_view box : kPickerGrid[kTyped - 1]) w.setText(box, "");
   hideParameterPickers();

@@ -12,7 +12,7 @@
 namespace trigger {
 
 // The head both editors share: kNameBox, kNameLabel, kLineBox, kGameCheck, kHouseBox,
-// kNewNameButton, kCountryButton, kClearButton (opening/editor_head.h).
+// kNewNameButton, kCountryButton, kClearButton and the banner's (opening/editor_head.h).
 using namespace opening::head;
 inline constexpr std::string_view kRepeatBox = "Text8";
 inline constexpr std::string_view kRepeatButton = "Command11";

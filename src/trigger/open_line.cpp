@@ -39,18 +39,6 @@ opening::Opening TriggerWindow::readLine(std::string_view text) {
   return opening::readTriggerLine(text);
 }
 
-TriggerState TriggerWindow::saveState() const {
-  return {window(), cells_, lineText_, pendingParam_, chosenMode_};
-}
-
-void TriggerWindow::restoreState(const TriggerState& saved) {
-  window().restore(saved.window);
-  cells_ = saved.cells;
-  lineText_ = saved.lineText;
-  pendingParam_ = saved.pendingParam;
-  chosenMode_ = saved.chosenMode;
-}
-
 void TriggerWindow::showOpened(const opening::OpenedLine& line) {
   form::Window& w = window();
   cells_[kNameCell] = line.name;
@@ -66,14 +54,14 @@ void TriggerWindow::showOpened(const opening::OpenedLine& line) {
 
   // The mode's option and its rows; a line whose controls no mode writes shows the second
   // event and the second action where its controls combine them.
-  chosenMode_ = modeOf(line);
+  vars_.chosenMode = modeOf(line);
   for (const ControlMode& mode : kControlModes) w.setValue(mode.option, 0);
   hideInsertRows();
   hideParameterPickers();
   std::array<bool, 4> rows = {true, valueOf(line, kEventControlCell).number.value != 0, true,
                               valueOf(line, kActionControlCell).number.value != 0};
-  if (chosenMode_ != 0) {
-    const ControlMode& mode = kControlModes[static_cast<std::size_t>(chosenMode_ - 1)];
+  if (vars_.chosenMode != 0) {
+    const ControlMode& mode = kControlModes[static_cast<std::size_t>(vars_.chosenMode - 1)];
     w.setValue(mode.option, 1);
     rows = mode.rows;
   }
@@ -81,7 +69,7 @@ void TriggerWindow::showOpened(const opening::OpenedLine& line) {
 
   // Each event and action as its Insert and its Adds left the lists and the boxes, the rows
   // in turn; what the parameter buttons complete is the last Insert's, as after composing.
-  pendingParam_ = {};
+  vars_.pendingParam = {};
   for (std::size_t s = 0; s < kEntrySlots.size(); ++s) {
     const EntrySlot& slot = kEntrySlots[s];
     const int slotNumber = static_cast<int>(s) + 1;
@@ -89,11 +77,11 @@ void TriggerWindow::showOpened(const opening::OpenedLine& line) {
     opening::showInList(w, slot.combo, number.number.value, number.field);
     const ParameterEntry entry = parameterEntry(slot.event, w.selectedRow(slot.combo));
     if (rows[s])
-      pendingParam_ = entry.parameter == 0
-                          ? PendingParam{}
-                          : PendingParam{static_cast<std::int16_t>(entry.parameter),
-                                         static_cast<std::int16_t>(entry.kind),
-                                         static_cast<std::int16_t>(slotNumber)};
+      vars_.pendingParam = entry.parameter == 0
+                               ? PendingParam{}
+                               : PendingParam{static_cast<std::int16_t>(entry.parameter),
+                                              static_cast<std::int16_t>(entry.kind),
+                                              static_cast<std::int16_t>(slotNumber)};
     const int cell = targetCell(slotNumber, entry.parameter);
     if (cell == 0) continue;
     const opening::ValueCell& value = valueOf(line, cell);

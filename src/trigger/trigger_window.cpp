@@ -8,11 +8,13 @@
 
 namespace trigger {
 
-TriggerWindow::TriggerWindow(form::Environment env) : OpenableModel(declaration(), env) {}
+TriggerWindow::TriggerWindow(form::Environment env)
+    : EditorModel(declaration(), env, kCellCount, "a.bmp") {}
 
 std::optional<std::vector<long>> TriggerWindow::variable(std::string_view name) const {
   if (name == "PendingParam")
-    return std::vector<long>{pendingParam_.parameter, pendingParam_.kind, pendingParam_.slot};
+    return std::vector<long>{vars_.pendingParam.parameter, vars_.pendingParam.kind,
+                             vars_.pendingParam.slot};
   return std::nullopt;
 }
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
-// The trigger window model: the trigger record, PendingParam, the pictures and one member
-// function per handler, reached through the handler table of its declaration
-// (window_declaration.cpp).
+// The trigger window model: the trigger record, the window's variables (PendingParam, the
+// control mode chosen) and one member function per handler, reached through the handler table
+// of its declaration (window_declaration.cpp).
 
 #include <array>
 #include <cstdint>
@@ -13,9 +13,7 @@
 
 #include "form/handler_table.h"
 #include "form/window_declaration.h"
-#include "line/banner_pictures.h"
-#include "line/cells.h"
-#include "opening/openable_model.h"
+#include "opening/editor_model.h"
 #include "trigger/record.h"
 
 namespace inspection {
@@ -31,16 +29,17 @@ struct PendingParam {
   std::int16_t slot = 0;       // the entry slot 1..4 whose parameter it is
 };
 
-// What the undo of an opened line puts back (open_line.cpp).
-struct TriggerState {
-  form::Window window;
-  line::Cells cells;
-  std::string lineText;
+// The window's variables, which the undo of an opening puts back with the window and the
+// record.
+struct TriggerVariables {
   PendingParam pendingParam;
-  int chosenMode;
+  // The control mode whose handler ran last (1..7), 0 before any.
+  int chosenMode = 0;
 };
 
-class TriggerWindow : public opening::OpenableModel<TriggerWindow, TriggerState> {
+// The record's cells_, the line shown lineText_, the variables vars_ and the banner are
+// EditorModel's (opening/editor_model.h).
+class TriggerWindow : public opening::EditorModel<TriggerWindow, TriggerVariables> {
  public:
   explicit TriggerWindow(form::Environment env);
 
@@ -48,18 +47,14 @@ class TriggerWindow : public opening::OpenableModel<TriggerWindow, TriggerState>
   static std::span<const form::HandlerRow<TriggerWindow>> handlerTable();
 
   void load() override;
-  int cellCount() const override { return cells_.count(); }
-  std::string cell(int index) const override { return cells_[index]; }
 
   // Opening a line written elsewhere (open_line.cpp), for opening::OpenableModel.
   static opening::Opening readLine(std::string_view text);
   void showOpened(const opening::OpenedLine& line);
-  TriggerState saveState() const;
-  void restoreState(const TriggerState& saved);
   static constexpr game::LineKind kLineKind = game::LineKind::Trigger;
-  const std::string& lineText() const { return lineText_; }
 
  private:
+  friend EditorModel;
   friend struct inspection::Access;
   // A window variable by name, all its elements in order; nothing for an unknown name.
   std::optional<std::vector<long>> variable(std::string_view name) const;
@@ -68,7 +63,7 @@ class TriggerWindow : public opening::OpenableModel<TriggerWindow, TriggerState>
   void newName();
   void countryApplied();
   void repeat();
-  void clearTrigger();
+  void clear();
   // The control modes (control_modes.cpp): the Click of the mode's option.
   template <int Mode>
   void chooseMode() {
@@ -88,9 +83,6 @@ class TriggerWindow : public opening::OpenableModel<TriggerWindow, TriggerState>
     chooseTypedParameter(Parameter);
   }
   void chooseTypedParameter(int parameter);
-  // The hover strips.
-  void rightStripMove() { pictures_.showRightStrip(window()); }
-  void leftStripMove() { pictures_.showLeftStrip(window()); }
 
   void showLine();
   // The check strip GameCheck (what the game will read of the line shown) is showCheck(), as
@@ -103,13 +95,6 @@ class TriggerWindow : public opening::OpenableModel<TriggerWindow, TriggerState>
   void resetTriggerLine();
   bool insertRowsShown() const;
   void fillLists();
-
-  line::Cells cells_{kCellCount};
-  std::string lineText_;
-  PendingParam pendingParam_;
-  line::BannerPictures pictures_{"a.bmp"};
-  // The control mode whose handler ran last (1..7), 0 before any.
-  int chosenMode_ = 0;
 };
 
 }  // namespace trigger

@@ -7,7 +7,6 @@
 #include <array>
 #include <string>
 
-#include "line/banner_pictures.h"
 #include "line/contact.h"
 #include "line/trigger_pickers.h"
 #include "trigger/control_modes.h"
@@ -19,11 +18,6 @@ namespace trigger {
 namespace {
 
 using form::Kind;
-using line::kBannerImage;
-using line::kLeftCornerImage;
-using line::kLeftStrip;
-using line::kRightCornerImage;
-using line::kRightStrip;
 
 constexpr bool kHidden = false;
 
@@ -127,11 +121,8 @@ const form::WindowDeclaration& TriggerWindow::declaration() {
 std::span<const form::HandlerRow<TriggerWindow>> TriggerWindow::handlerTable() {
   using form::Event;
   using W = TriggerWindow;
-  static constexpr auto kHandlers = std::to_array<form::HandlerRow<W>>({
-      {kNewNameButton, Event::Click, &W::newName},
-      {kCountryButton, Event::Click, &W::countryApplied},
+  static constexpr auto kOwnRows = std::to_array<form::HandlerRow<W>>({
       {kRepeatButton, Event::Click, &W::repeat},
-      {kClearButton, Event::Click, &W::clearTrigger},
       {kControlModes[0].option, Event::Click, &W::chooseMode<1>},
       {kControlModes[1].option, Event::Click, &W::chooseMode<2>},
       {kControlModes[2].option, Event::Click, &W::chooseMode<3>},
@@ -147,9 +138,9 @@ std::span<const form::HandlerRow<TriggerWindow>> TriggerWindow::handlerTable() {
       {kParameterButtons[0], Event::Click, &W::chooseTypedParameter<1>},
       {kParameterButtons[1], Event::Click, &W::chooseTypedParameter<2>},
       {kParameterButtons[2], Event::Click, &W::chooseTypedParameter<3>},
-      {kRightStrip, Event::MouseMove, &W::rightStripMove},
-      {kLeftStrip, Event::MouseMove, &W::leftStripMove},
   });
+  // The head's rows first (opening/editor_model.h).
+  static constexpr auto kHandlers = form::joinRows(headHandlers(), kOwnRows);
   return kHandlers;
 }
 

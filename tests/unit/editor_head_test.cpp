@@ -8,7 +8,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "form/handler_table.h"
 #include "form/user_actions.h"
 #include "opening/editor_head.h"
 #include "team/team_window.h"
@@ -99,5 +102,30 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"trigger_edited", trigger, edited, "8 / 127  edited", Tone::Fine},
         Case{"trigger_refused", trigger, refused, "14 / 127  Not opened", Tone::Fine}),
     [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.what); });
+
+// Each editor's table begins with the head's rows: every row names a control the editor
+// declares, none is shadowed by an earlier row for the same control and event, and the head's
+// buttons and hover strips have their handlers.
+template <class Editor>
+void expectHandlersOfTheHeadAndDeclaredControls() {
+  Editor model(form::Environment{});
+  const auto table = Editor::handlerTable();
+  for (const auto& row : table) {
+    EXPECT_TRUE(model.window().has(row.control)) << row.control;
+    EXPECT_EQ(form::findHandler(table, row.control, row.event), &row) << row.control;
+  }
+  const std::pair<std::string_view, form::Event> head[] = {
+      {opening::kNewNameButton, form::Event::Click}, {opening::kCountryButton, form::Event::Click},
+      {opening::kClearButton, form::Event::Click},   {opening::kRightStrip, form::Event::MouseMove},
+      {opening::kLeftStrip, form::Event::MouseMove},
+  };
+  for (const auto& [control, event] : head)
+    EXPECT_TRUE(model.hasHandler(control, event)) << control;
+}
+
+TEST(EditorHeadHandlers, ServeTheHeadAndNameDeclaredControlsInBothEditors) {
+  expectHandlersOfTheHeadAndDeclaredControls<team::TeamWindow>();
+  expectHandlersOfTheHeadAndDeclaredControls<trigger::TriggerWindow>();
+}
 
 }  // namespace

@@ -44,7 +44,7 @@ int runDriver(int& argc, char** argv, const std::string& backend,
   };
   BackendFactory makeBackend = [&]() -> std::unique_ptr<Backend> {
     if (backend == "qt") return std::make_unique<QtBackend>();
-    return std::make_unique<ModelBackend>();
+    return makeModelBackend();
   };
 
   return runFiles(files, makeBackend, pictures, std::cout);

@@ -16,7 +16,7 @@ int runDriver(int& /*argc*/, char** /*argv*/, const std::string& backend,
     std::cerr << "event-script: this build has no qt backend\n";
     return 2;
   }
-  BackendFactory makeBackend = [] { return std::make_unique<ModelBackend>(); };
+  BackendFactory makeBackend = [] { return makeModelBackend(); };
   return runFiles(files, makeBackend, nullptr, std::cout);
 }
 
