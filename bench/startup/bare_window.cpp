@@ -209,7 +209,7 @@ int main(int argc, char** argv) {
   startup::FirstPaint firstPaint([&](QWidget* w) { return w->window() == &window; },
                                  [&] {
                                    std::printf("painted %lld\n", startup::monotonicNanoseconds());
-                                   clickNext();
+                                   startup::afterPause(clickNext);
                                  });
   window.show();
   return application.exec();

@@ -2,12 +2,16 @@
 // Copyright (C) 2026 The Red Alert line composer authors
 #pragma once
 // Tells when a window has first been painted: at its first paint event the probe queues a call,
-// which runs once the paint and the flush to the screen are done. And clicks a button.
+// which runs once the paint and the flush to the screen are done. And clicks a button, at once
+// or after the pause that RA_STARTUP_PAUSE_MS names (a person's click comes a while after the
+// window has appeared).
 
 #include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 
@@ -30,6 +34,16 @@ inline void clickOn(QWidget* button) {
                       Qt::NoModifier);
   QApplication::sendEvent(button, &press);
   QApplication::sendEvent(button, &release);
+}
+
+// Runs `click` at once, or after the pause before the first click.
+inline void afterPause(const std::function<void()>& click) {
+  const char* pause = std::getenv("RA_STARTUP_PAUSE_MS");
+  const int ms = pause == nullptr ? 0 : std::atoi(pause);
+  if (ms <= 0)
+    click();
+  else
+    QTimer::singleShot(ms, click);
 }
 
 class FirstPaint : public QObject {

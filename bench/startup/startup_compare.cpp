@@ -7,8 +7,12 @@
 // reference, an empty window of the editor's size); the peak resident memory of a session with
 // both editors open against a bare program that opens two empty windows (and one that builds
 // the same widgets). Medians of many runs, the program and the floors interleaved so that the
-// machine's noise falls on all alike; each ratio beside its goal.
-//   startup-compare [--runs N] [--xvfb]
+// machine's noise falls on all alike; each ratio beside its goal. The clicks come twice: at once
+// after the launcher's first paint, and as a person's, a moment after it has appeared (the
+// program prepares its editors in that moment; the floors have nothing to prepare).
+//   startup-compare [--runs N] [--xvfb] [--before PROBE]
+// With --before, another build's startup-probe (say, of the last release) runs interleaved with
+// the rest, and its figures stand beside the program's.
 // Without --xvfb it runs on Qt's offscreen platform; with it, on a private Xvfb display with
 // openbox managing the windows.
 
@@ -30,6 +34,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "app/launcher.h"
@@ -55,8 +60,16 @@ struct Sample {
   double peakMiB = 0;  // peak resident memory
 };
 
+// The first click comes at once after the launcher's first paint, or this long after, as a
+// person's would.
+constexpr int kPersonPauseMs = 300;
+
 // Runs the program, reads its report and its peak resident memory.
-Sample runOnce(const std::vector<std::string>& command) {
+Sample runOnce(const std::vector<std::string>& command, int pauseMs) {
+  if (pauseMs > 0)
+    setenv("RA_STARTUP_PAUSE_MS", std::to_string(pauseMs).c_str(), 1);
+  else
+    unsetenv("RA_STARTUP_PAUSE_MS");
   int out[2];
   if (pipe(out) != 0) std::exit(1);
   posix_spawn_file_actions_t actions;
@@ -183,18 +196,25 @@ std::string machine() {
 int main(int argc, char** argv) {
   int runs = 21;
   bool onXvfb = false;
+  std::string before;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
       runs = std::max(1, std::atoi(argv[++i]));
     else if (std::strcmp(argv[i], "--xvfb") == 0)
       onXvfb = true;
+    else if (std::strcmp(argv[i], "--before") == 0 && i + 1 < argc)
+      before = argv[++i];
     else {
-      std::fprintf(stderr, "usage: %s [--runs N] [--xvfb]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--runs N] [--xvfb] [--before PROBE]\n", argv[0]);
       return 2;
     }
   }
   const fs::path here = fs::canonical("/proc/self/exe").parent_path();
   const std::string probe = (here / "startup-probe").string();
+  if (!before.empty() && !fs::exists(before)) {
+    std::fprintf(stderr, "%s: no program to compare with at %s\n", argv[0], before.c_str());
+    return 2;
+  }
   const std::string bare = (here / "bare-window").string();
 
   setenv("QT_FONT_DPI", "96", 0);
@@ -223,62 +243,95 @@ int main(int argc, char** argv) {
   };
   struct Runs {
     std::vector<std::string> command;
+    int pauseMs = 0;
     std::vector<Sample> samples;
   };
   struct Editor {
     const char* name;
-    Runs program, sameWidgets, empty;
+    double sameWidgetsGoal;
+    Runs program, sameWidgets, empty, previous;
   };
   std::vector<Editor> editors;
-  for (auto [name, size] : {std::pair{"trigger", trigger}, std::pair{"team", team}})
-    editors.push_back({name,
-                       {{probe, name}, {}},
-                       {floor({editorSpec(size, name)}), {}},
-                       {floor({editorSpec(size, "")}), {}}});
-  Runs session{{probe, "both"}, {}};
-  Runs bareSession{floor({editorSpec(trigger, ""), editorSpec(team, "")}), {}};
-  Runs plainSession{floor({editorSpec(trigger, "trigger"), editorSpec(team, "team")}), {}};
+  for (int pause : {0, kPersonPauseMs})
+    for (auto [name, size, goal] :
+         {std::tuple{"trigger", trigger, 0.75}, std::tuple{"team", team, 0.65}})
+      editors.push_back({name,
+                         goal,
+                         {{probe, name}, pause, {}},
+                         {floor({editorSpec(size, name)}), pause, {}},
+                         {floor({editorSpec(size, "")}), pause, {}},
+                         {{before, name}, pause, {}}});
+  Runs session{{probe, "both"}, 0, {}};
+  Runs previousSession{{before, "both"}, 0, {}};
+  Runs bareSession{floor({editorSpec(trigger, ""), editorSpec(team, "")}), 0, {}};
+  Runs plainSession{floor({editorSpec(trigger, "trigger"), editorSpec(team, "team")}), 0, {}};
   std::vector<Runs*> all = {&session, &bareSession, &plainSession};
   for (Editor& e : editors)
     for (Runs* r : {&e.program, &e.sameWidgets, &e.empty}) all.push_back(r);
+  if (!before.empty()) {
+    all.push_back(&previousSession);
+    for (Editor& e : editors) all.push_back(&e.previous);
+  }
 
   // One run of each first, to fill the page cache; then the runs, interleaved.
-  for (Runs* r : all) runOnce(r->command);
+  for (Runs* r : all) runOnce(r->command, r->pauseMs);
   for (int i = 0; i < runs; ++i)
-    for (Runs* r : all) r->samples.push_back(runOnce(r->command));
+    for (Runs* r : all) r->samples.push_back(runOnce(r->command, r->pauseMs));
 
   auto pick = [](const Runs& r, double Sample::*field) {
     std::vector<double> out;
     for (const Sample& s : r.samples) out.push_back(s.*field);
     return median(out);
   };
-  std::vector<double> startProgram, startFloor;
+  std::vector<double> startProgram, startFloor, startBefore;
   for (const Runs* r : all)
     for (const Sample& s : r->samples)
-      (r->command.front() == probe ? startProgram : startFloor).push_back(s.startMs);
+      (r->command.front() == probe    ? startProgram
+       : r->command.front() == before ? startBefore
+                                      : startFloor)
+          .push_back(s.startMs);
 
   std::printf("Start-up on %s, medians of %d runs; %s\n",
               onXvfb ? "Xvfb (xcb) with openbox" : "the offscreen platform", runs,
               machine().c_str());
-  std::printf("%-44s %10s %10s %7s %6s\n", "", "program", "floor", "ratio", "goal");
-  auto row = [](const std::string& what, double program, double floorValue, const char* unit,
-                double goal) {
-    std::printf("%-44s %7.1f %-2s %7.1f %-2s %6.2f %6.2f %s\n", what.c_str(), program, unit,
+  std::printf("%-52s %10s %10s %7s %6s%s\n", "", "program", "floor", "ratio", "goal",
+              before.empty() ? "" : "          before  ratio");
+  // With --before, the program to compare with, run interleaved with the others: its figure
+  // and its ratio to the same floor.
+  auto row = [&](const std::string& what, double program, double floorValue, const char* unit,
+                 double goal, double previous) {
+    std::printf("%-52s %7.1f %-2s %7.1f %-2s %6.2f %6.2f %-6s", what.c_str(), program, unit,
                 floorValue, unit, program / floorValue, goal,
                 program / floorValue <= goal ? "met" : "MISSED");
+    if (!before.empty()) std::printf(" %7.1f %-2s %6.2f", previous, unit, previous / floorValue);
+    std::printf("\n");
   };
-  row("process start to launcher painted", median(startProgram), median(startFloor), "ms", 1.10);
-  for (const Editor& e : editors)
-    row(std::string("click to ") + e.name + " window painted", pick(e.program, &Sample::clickMs),
-        pick(e.sameWidgets, &Sample::clickMs), "ms", 0.75);
+  auto pickOr = [&](const Runs& r, double Sample::*field) {
+    return r.samples.empty() ? 0.0 : pick(r, field);
+  };
+  row("process start to launcher painted", median(startProgram), median(startFloor), "ms", 1.10,
+      startBefore.empty() ? 0.0 : median(startBefore));
+  int pause = -1;
+  for (const Editor& e : editors) {
+    if (e.program.pauseMs != pause) {
+      pause = e.program.pauseMs;
+      if (pause == 0)
+        std::printf("The click at once after the launcher's first paint:\n");
+      else
+        std::printf("The click %d ms after the launcher's first paint, as a person's:\n", pause);
+    }
+    const double program = pick(e.program, &Sample::clickMs);
+    const double previous = pickOr(e.previous, &Sample::clickMs);
+    row(std::string("  click to ") + e.name + " window painted", program,
+        pick(e.sameWidgets, &Sample::clickMs), "ms", e.sameWidgetsGoal, previous);
+    row("    against an empty window of its size", program, pick(e.empty, &Sample::clickMs), "ms",
+        1.60, previous);
+  }
   row("peak resident memory, both editors open", pick(session, &Sample::peakMiB),
-      pick(bareSession, &Sample::peakMiB), "MB", 1.25);
+      pick(bareSession, &Sample::peakMiB), "MB", 1.25, pickOr(previousSession, &Sample::peakMiB));
   std::printf(
       "Floors: the launcher's size with its four controls; the same widgets built "
-      "plainly; two empty editor windows.\nFor reference:\n");
-  for (const Editor& e : editors)
-    std::printf("  click to an empty window of the %s window's size painted: %.1f ms\n", e.name,
-                pick(e.empty, &Sample::clickMs));
+      "plainly (or an empty window); two empty editor windows.\nFor reference:\n");
   std::printf("  peak resident memory, the same widgets of both editors built plainly: %.1f MB\n",
               pick(plainSession, &Sample::peakMiB));
   return 0;

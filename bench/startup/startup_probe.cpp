@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
                                     [&] {
                                       std::printf("painted %lld\n",
                                                   startup::monotonicNanoseconds());
-                                      openNext();
+                                      startup::afterPause(openNext);
                                     });
 
   ui::DesktopSession session(application);

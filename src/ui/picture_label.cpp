@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
+#include <QStyleOption>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -18,17 +19,16 @@ namespace {
 constexpr std::size_t kMostScaled = 64;
 
 // The picture as QLabel scales its pixmap: from the pixmap's own image, smoothly, to the
-// contents' size in device pixels.
-QPixmap scaled(const QImage& picture, const QPixmap& shown, QSize size, qreal ratio) {
-  static std::map<std::tuple<qint64, int, int, qreal>, QPixmap> pictures;
+// contents' size in device pixels. Pictures, not pixmaps: they may outlive the application.
+QImage scaled(const QImage& picture, const QPixmap& shown, QSize size, qreal ratio) {
+  static std::map<std::tuple<qint64, int, int, qreal>, QImage> pictures;
   const auto key = std::tuple(picture.cacheKey(), size.width(), size.height(), ratio);
   auto it = pictures.find(key);
   if (it == pictures.end()) {
     if (pictures.size() >= kMostScaled) pictures.clear();
-    QPixmap pixmap = QPixmap::fromImage(
-        shown.toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    pixmap.setDevicePixelRatio(ratio);
-    it = pictures.emplace(key, std::move(pixmap)).first;
+    QImage image = shown.toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(ratio);
+    it = pictures.emplace(key, std::move(image)).first;
   }
   return it->second;
 }
@@ -55,9 +55,19 @@ void PictureLabel::paintEvent(QPaintEvent* event) {
   drawFrame(&painter);
   const QRect contents = contentsRect();
   const qreal ratio = devicePixelRatio();
-  const QPixmap stretched = scaled(picture_, pixmap(), contents.size() * ratio, ratio);
+  const QImage stretched = scaled(picture_, pixmap(), contents.size() * ratio, ratio);
+  if (isEnabled()) {
+    // The picture fills the contents exactly, so no alignment moves it.
+    painter.drawImage(contents.topLeft(), stretched);
+    return;
+  }
+  // The style's disabled look, as QLabel gets it.
+  QStyleOption option;
+  option.initFrom(this);
+  const QPixmap disabled =
+      style()->generatedIconPixmap(QIcon::Disabled, QPixmap::fromImage(stretched), &option);
   const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
-  style()->drawItemPixmap(&painter, contents, static_cast<int>(align.toInt()), stretched);
+  style()->drawItemPixmap(&painter, contents, static_cast<int>(align.toInt()), disabled);
 }
 
 }  // namespace ui

@@ -76,6 +76,20 @@ TEST(PictureLabel, ANewPictureOrSizeIsScaledAnew) {
   EXPECT_EQ(drawn(a), asQtDraws(changed, {50, 60}));
 }
 
+TEST(PictureLabel, DisabledDrawsAsADisabledQtLabel) {
+  const QImage picture = pattern({60, 40}, 5);
+  ui::PictureLabel label(nullptr);
+  label.resize(90, 30);
+  label.setPicture(picture);
+  label.setEnabled(false);
+  QLabel plain;
+  plain.setScaledContents(true);
+  plain.setPixmap(QPixmap::fromImage(picture));
+  plain.resize(90, 30);
+  plain.setEnabled(false);
+  EXPECT_EQ(drawn(label), drawn(plain));
+}
+
 TEST(PictureLabel, WithoutAPictureDrawsAsAnyLabel) {
   ui::PictureLabel label(nullptr);
   label.resize(40, 20);
