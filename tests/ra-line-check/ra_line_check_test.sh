@@ -245,9 +245,15 @@ case "$case" in
     ;;
   growing-file)
     # A file that grows while it is read is read up to the size it had when it was opened:
-    # the check ends while the writer still writes, and stops short of what it wrote.
-    { printf '[Basic]\nNewINIFormat=3\n[Trigs]\n'; } >"$work/grows.ini"
-    seq -f 'T%.0f=0,0,0,0,1,-1,1,0,-1,-1,12,-1,0,-1,0,-1,-1,-1' 100000000 | head -c 600000000 >>"$work/grows.ini" &
+    # the check ends while the writer still writes, and stops short of what it wrote. Each
+    # write begins with the line feed that ends the line before it, so the file always ends
+    # inside a line and the check's last warning tells how far it read.
+    line='=0,0,0,0,1,-1,1,0,-1,-1,12,-1,0,-1,0,-1,-1,-1'
+    { printf '[Basic]\nNewINIFormat=3\n[Trigs]\nT0%s' "$line"; } >"$work/grows.ini"
+    perl -e 'for (my $i = 1; $i < 12000000; $i += 1000) {
+               my $batch = join "", map { "\nT$_$ARGV[0]" } $i .. $i + 999;
+               syswrite(STDOUT, $batch) or exit 0;
+             }' "$line" >>"$work/grows.ini" &
     writer=$!
     for _ in $(seq 1000); do
       [ "$(stat -c %s "$work/grows.ini")" -ge 20000000 ] && break
