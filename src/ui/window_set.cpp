@@ -34,11 +34,13 @@ WindowSet::~WindowSet() {
 void WindowSet::windowOpened(form::WindowModel& model) {
   const layout::WindowLayout* layout = layout::layoutFor(model.id());
   if (layout == nullptr) throw std::logic_error("no layout for window " + std::string(model.id()));
-  auto* widget = new WindowWidget(model, *layout, pictures_, [this, &model] {
-    if (closeRequested_) closeRequested_(model);
-  });
+  auto* widget = new WindowWidget(
+      model, *layout, pictures_,
+      [this, &model] {
+        if (closeRequested_) closeRequested_(model);
+      },
+      WindowWidget::Shown::WhileBuilding);
   widgets_[&model] = widget;
-  widget->show();
   widget->fitToFrame();
   widget->updateControls();
   widget->raise();

@@ -18,7 +18,8 @@
 namespace ui {
 
 WindowWidget::WindowWidget(form::WindowModel& model, const layout::WindowLayout& layout,
-                           const PictureStore* pictures, std::function<void()> onUserClose)
+                           const PictureStore* pictures, std::function<void()> onUserClose,
+                           Shown shown)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
@@ -29,7 +30,7 @@ WindowWidget::WindowWidget(form::WindowModel& model, const layout::WindowLayout&
   installAccessibleInterfaces();
   installLightControlsStyle();
   setAttribute(Qt::WA_DeleteOnClose, false);
-  createGui();
+  createGui(shown);
   connectEvents();
   if (auto* line = qobject_cast<QLineEdit*>(builtWidget(model_->lineBox())))
     new LineBoxInput(
@@ -42,7 +43,7 @@ WindowWidget::WindowWidget(form::WindowModel& model, const layout::WindowLayout&
   updateControls();
 }
 
-void WindowWidget::createGui() {
+void WindowWidget::createGui(Shown shown) {
   const form::Window& w = model_->window();
   setObjectName(QString::fromUtf8(model_->id().data(), static_cast<int>(model_->id().size())));
   setWindowTitle(qs(w.caption()));
@@ -58,6 +59,12 @@ void WindowWidget::createGui() {
   options_ = new QButtonGroup(this);
   options_->setExclusive(true);
   plainToolTips_ = new PlainToolTips(this);
+
+  // The client area shows every control whole, however small the outer size is.
+  fitOuterSize(QSize(0, 0));
+  move(layout::toPixels(w.left()), layout::toPixels(w.top()));
+  // Controls built into a shown window stay hidden until updateControls() shows them.
+  if (shown == Shown::WhileBuilding) show();
 
   for (const layout::ControlLayout& row : layout_.controls) {
     if (!w.has(row.name)) continue;
@@ -75,10 +82,6 @@ void WindowWidget::createGui() {
   describeWindow(this, layout_.id);
 
   chainTabOrder();
-
-  // The client area shows every control whole, however small the outer size is.
-  fitOuterSize(QSize(0, 0));
-  move(layout::toPixels(w.left()), layout::toPixels(w.top()));
 }
 
 void WindowWidget::fitOuterSize(QSize frame) {

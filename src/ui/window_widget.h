@@ -27,8 +27,13 @@ namespace ui {
 
 class WindowWidget : public QWidget {
  public:
+  // When the window is to be seen at once, it is shown before its controls are built: the
+  // window manager frames and maps it while they are, and nothing of it is painted before the
+  // window system asks, which is after they all are.
+  enum class Shown { Later, WhileBuilding };
   WindowWidget(form::WindowModel& model, const layout::WindowLayout& layout,
-               const PictureStore* pictures, std::function<void()> onUserClose);
+               const PictureStore* pictures, std::function<void()> onUserClose,
+               Shown shown = Shown::Later);
 
   // The window's model is about to be destroyed: from now on the window takes no input and
   // never touches the model again, however long Qt keeps the widget before deleting it.
@@ -54,7 +59,7 @@ class WindowWidget : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void createGui();
+  void createGui(Shown shown);
   // Forwards the user's actions on every widget, or on `only` when given.
   void connectEvents(QWidget* only = nullptr);
   // The widget of one control: created, named, placed and given its look.
